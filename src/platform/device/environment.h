@@ -1,0 +1,35 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/core/log.h"
+#include "platform/math/math.h"
+
+namespace Platform {
+
+enum class DeviceType { Unknown, Handheld, Desktop };
+
+struct DeviceInfo {
+    std::string model;
+    DeviceType type = DeviceType::Unknown;
+    std::string name;
+    int graphicsMemoryMegabytes = 0;
+    std::string uniqueIdentifier;
+};
+
+/// Everything an application takes from the world outside. The host fills it in from the real device;
+/// a test sets what it needs.
+struct Environment {
+    std::string dataFolder;  ///< Where saves live; no trailing slash.
+    std::uint32_t randomSeed = 1;
+    std::string decimalSeparator = ".";  ///< Of the device's culture: for texts on screen, never for files.
+    std::function<std::chrono::system_clock::time_point()> wallClock = std::chrono::system_clock::now;
+    DeviceInfo device;
+    Vec2i screenSize{540, 960};  ///< Pixels.
+    std::function<void(const LogEntry&)> logSink = Log::Print;
+};
+
+}  // namespace Platform
