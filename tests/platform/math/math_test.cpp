@@ -12,13 +12,13 @@ TEST(MathTest, EulerAnglesAreLeftHandedAndAppliedZThenXThenY) {
     EXPECT_THAT(Euler({90, 0, 0}) * Axis::Forward, IsNear(Axis::Down));
     EXPECT_THAT(Euler({90, 90, 90}) * Axis::Right, IsNear(Axis::Right));
 
-    for (const Vec3 angles : {Vec3(10, 200, 30), Vec3(300, 5, 340), Vec3(90, 40, 0), Vec3(270, 40, 0)}) {
+    for (const Vec3& angles : {Vec3(10, 200, 30), Vec3(300, 5, 340), Vec3(90, 40, 0), Vec3(270, 40, 0)}) {
         EXPECT_THAT(EulerAngles(Euler(angles)), IsNear(angles, 0.05f));
     }
 }
 
 TEST(MathTest, LookRotationFacesEveryWayIncludingStraightUp) {
-    for (const Vec3 way : {Vec3(1, 2, -3), Vec3(0, 0, -1), Axis::Up, Axis::Down}) {
+    for (const Vec3& way : {Vec3(1, 2, -3), Vec3(0, 0, -1), Axis::Up, Axis::Down}) {
         EXPECT_THAT(LookRotation(way) * Axis::Forward, IsNear(Normalized(way)));
     }
     EXPECT_THAT(LookRotation({1, 0, 1}) * Axis::Up, IsNear(Axis::Up));
