@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/ui/pointer_handlers.h"
+#include "platform/ui/rect_transform.h"
+
+namespace Platform {
+
+/// Makes its object's rectangle take the pointer: a press on it selects the object, goes to the pointer
+/// handlers among the object's components, and reaches nothing behind it. On its own it is a backdrop.
+class Selectable : public Component {
+public:
+    bool dips = false;           ///< Drawn a little smaller and lower while it is pressed.
+    bool takesSelection = true;  ///< When false, a press clears the selection, as one on the scene does.
+
+    bool IsPressed() const { return _isPressed; }
+    bool IsSelected() const;
+
+protected:
+    /// Where the pointer is, from the widget's centre.
+    Vec2 LocalPoint(const PointerEvent& event) const;
+    RectTransform& Rect() const { return *Owner().Get<RectTransform>(); }
+
+private:
+    friend class EventSystem;
+
+    bool _isPressed = false;
+};
+
+}  // namespace Platform
