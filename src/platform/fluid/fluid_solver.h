@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace Platform {
+
+class FluidContainer;
+
+/// Keeps one container's paint moving. It may be on the container's object or on any other. It does no
+/// work while the paint is at rest or the container is out of the camera's view.
+class FluidSolver : public Component {
+public:
+    Ref<FluidContainer> container;
+    float swirl = 1.0f;  ///< How strongly disturbed paint curls into whirls.
+
+    /// For the fluid service: lets the dipped targets pour, and moves the paint on.
+    void Advance(float seconds);
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+}  // namespace Platform
