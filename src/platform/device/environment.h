@@ -10,6 +10,9 @@
 
 namespace Platform {
 
+struct Sound;
+struct Vibration;
+
 enum class DeviceType { Unknown, Handheld, Desktop };
 
 struct DeviceInfo {
@@ -30,6 +33,8 @@ struct Environment {
     DeviceInfo device;
     Vec2i screenSize{540, 960};  ///< Pixels.
     std::function<void(const LogEntry&)> logSink = Log::Print;
+    std::function<void(const Sound&)> soundSink;          ///< Silence when empty.
+    std::function<void(const Vibration&)> vibrationSink;  ///< Stillness when empty.
 };
 
 }  // namespace Platform

@@ -1,0 +1,11 @@
+#include "platform/audio/audio_source.h"
+
+#include "platform/audio/sound.h"
+
+namespace Platform {
+
+void AudioSource::PlayOneShot(Ref<const AudioClip> clip) const {
+    if (IsActiveAndEnabled()) PlayOnDevice({clip, pitch, mixer ? volume * mixer->Gain() : volume});
+}
+
+}  // namespace Platform
