@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/camera/virtual_camera.h"
+#include "platform/core/roster.h"
+
+namespace Platform {
+
+/// Puts the main camera where the live virtual camera is, and glides there when another goes live.
+/// It runs on real time, so also while the game is paused.
+class CameraRig : public Service {
+public:
+    static constexpr FramePhase Phase = FramePhase::CameraRig;
+
+    float blendSeconds = 0.6f;
+    Roster<VirtualCamera> cameras;
+
+    /// As of the end of the last frame.
+    Ref<VirtualCamera> Live() const { return _live; }
+
+    void Step() override;
+
+private:
+    Ref<VirtualCamera> _live;
+    CameraPose _shown;
+    CameraPose _blendFrom;
+    float _blendLeft = 0.0f;
+};
+
+}  // namespace Platform
