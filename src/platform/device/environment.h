@@ -7,6 +7,7 @@
 
 #include "platform/core/log.h"
 #include "platform/math/math.h"
+#include "platform/storage/write_step.h"
 
 namespace Platform {
 
@@ -27,6 +28,8 @@ struct DeviceInfo {
 /// a test sets what it needs.
 struct Environment {
     std::string dataFolder;  ///< Where saves live; no trailing slash.
+    /// When set, asked before each step of a write: an `errno` value fails the step, 0 lets it run.
+    std::function<int(WriteStep)> writeFault;
     std::uint32_t randomSeed = 1;
     std::string decimalSeparator = ".";  ///< Of the device's culture: for texts on screen, never for files.
     std::function<std::chrono::system_clock::time_point()> wallClock = std::chrono::system_clock::now;
