@@ -22,7 +22,7 @@ public:
     Vec3 center;             ///< Of the shape, in the object's space.
 
 private:
-    friend class PhysicsWorld;
+    friend class ColliderProxy;
 
     void OnEnable() final;
     void OnDisable() final;
