@@ -88,8 +88,9 @@ public:
     /// Calls `visit(T&, Component&)` for each created component of this object that is a `T`, which may
     /// be an interface. Each call is guarded like any other call from the engine.
     template <class T, class Visit>
-    void Dispatch(Visit&& visit) {
-        for (std::size_t i = 0; i < _components.size() && _activeInHierarchy; ++i) {
+    void Dispatch(Visit&& visit, Search search = Search::ActiveOnly) {
+        for (std::size_t i = 0; i < _components.size() && IsAlive(); ++i) {
+            if (!_activeInHierarchy && search == Search::ActiveOnly) return;
             Component& component = *_components[i];
             T* match = dynamic_cast<T*>(&component);
             if (match && component._created) Guarded(component, [&] { visit(*match, component); });

@@ -19,7 +19,8 @@ struct Anchors {
 class RectTransform : public Component {
 public:
     Anchors anchors;
-    Vec2 size;  ///< Added to what the anchors span.
+    Vec2 size;              ///< Added to what the anchors span.
+    bool isDipped = false;  ///< Drawn a little smaller and lower, with all below it.
 
     /// The size as laid out. Good once the widget has been active.
     Vec2 Extent() const { return _extent; }

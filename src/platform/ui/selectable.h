@@ -9,7 +9,8 @@ namespace Platform {
 /// handlers among the object's components, and reaches nothing behind it. On its own it is a backdrop.
 class Selectable : public Component {
 public:
-    bool dips = false;           ///< Drawn a little smaller and lower while it is pressed.
+    bool dips = false;           ///< While it is pressed.
+    Ref<RectTransform> body;     ///< What dips, when that is more than the widget itself.
     bool takesSelection = true;  ///< When false, a press clears the selection, as one on the scene does.
 
     bool IsPressed() const { return _isPressed; }
@@ -22,6 +23,8 @@ protected:
 
 private:
     friend class EventSystem;
+
+    void SetPressed(bool isPressed);
 
     bool _isPressed = false;
 };

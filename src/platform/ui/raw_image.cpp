@@ -1,0 +1,9 @@
+#include "platform/ui/raw_image.h"
+
+namespace Platform {
+
+void RawImage::Paint(Painter& painter, const PaintArea& area) const {
+    if (texture) painter.DrawTexture(area, *texture);
+}
+
+}  // namespace Platform
