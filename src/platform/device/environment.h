@@ -8,6 +8,7 @@
 #include "platform/core/log.h"
 #include "platform/math/math.h"
 #include "platform/storage/write_step.h"
+#include "platform/text/enum_names.h"
 
 namespace Platform {
 
@@ -15,6 +16,7 @@ struct Sound;
 struct Vibration;
 
 enum class DeviceType { Unknown, Handheld, Desktop };
+ENUM_NAMES(DeviceType, Unknown, Handheld, Desktop)
 
 struct DeviceInfo {
     std::string model;

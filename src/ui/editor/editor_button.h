@@ -10,7 +10,7 @@ namespace Game::Scripts::UI::Editors {
 class EditorButton : public Component, public IPointerDownHandler, public IPointerUpHandler {
 public:
     float seconds = 1.0f;  ///< Of game time, so it never fires in a pause. 1 to 10.
-    Ref<OvridGame::Events::GameEvent> onPressedOverSeconds;
+    Ref<OvridGame::EventBroadcastSystem::Events::GameEvent> onPressedOverSeconds;
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
