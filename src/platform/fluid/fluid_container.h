@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/math/color.h"
@@ -46,6 +47,27 @@ public:
     float AmountAt(Vec3 worldPoint) const;
     /// The share of the outline that is covered, 0 to 1.
     float FilledShare() const;
+
+    /// For drawing. Null until the container is first poured into or stirred.
+    const PaintPool* Pool() const { return _pool.get(); }
+
+private:
+    friend class FluidSolver;
+
+    /// A listed target, and what it is doing here.
+    struct Inlet {
+        Ref<FluidTarget> target;
+        std::optional<Vec2> dip;     ///< Where it is dipped, in the pool's cells.
+        Vec2 spot;                   ///< Where it was last dipped.
+        float splashSeconds = 0.0f;  ///< Until its last splash has all welled up.
+    };
+
+    PaintPool& EnsurePool();
+    float CellsPerUnit() const;
+    Vec2 ToCells(Vec3 local) const;
+
+    std::vector<Inlet> _inlets;
+    std::unique_ptr<PaintPool> _pool;
 };
 
 }  // namespace Platform

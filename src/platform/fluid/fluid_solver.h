@@ -19,6 +19,10 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+
+    bool IsInView() const;
+    void FollowTargets();
+    void Pour(float seconds);
 };
 
 }  // namespace Platform
