@@ -1,0 +1,65 @@
+#include "host/drawing/surface_drawer.h"
+
+#include <string>
+
+#include "host/drawing/surface_shaders.h"
+#include "platform/graphics/lighting.h"
+
+namespace Host {
+
+using namespace Platform;
+
+void SurfaceDrawer::Draw(const View& view, DrawList::Batch batch) {
+    const SurfaceStyle& style = batch.front().style;
+    const auto& lighting = Services::Get<Lighting>();
+    const Vec3 towardsSun = Normalized(lighting.towardsSun);
+    const Vec3 forward(glm::transpose(view.viewProjection)[3]);
+    const auto [red, green, blue, alpha] = style.stripeColor;
+
+    const Gl::Program& program = ProgramFor(style);
+    program.Use();
+    program.Set("viewProjection", view.viewProjection);
+    program.Set("eye", view.eye);
+    program.Set("sky", lighting.sky);
+    program.Set("ground", lighting.ground);
+    program.Set("sun", lighting.sun);
+    program.Set("towardsSun", towardsSun);
+    // The lens is long, so one direction to the eye serves every highlight.
+    program.Set("halfway", Normalized(towardsSun - forward));
+    program.Set("gloss", style.gloss);
+    program.Set("opacity", style.glassOpacity);
+    program.Set("stripes", style.stripes);
+    program.Set("stripeColor", Color{red, green, blue, alpha});
+
+    FeedInstances(batch);
+    Gl::DrawTriangles(style.mesh->Triangles().size(), 0, batch.size());
+}
+
+const Gl::Program& SurfaceDrawer::ProgramFor(const SurfaceStyle& style) {
+    const auto compiled = [this](std::size_t slot, std::string_view body) -> const Gl::Program& {
+        auto& program = _programs[slot];
+        if (!program)
+            program.emplace(SurfaceShaders::Vertex, std::string(SurfaceShaders::FragmentHead).append(body));
+        return *program;
+    };
+    if (style.shader == Shader::Lit) return compiled(0, SurfaceShaders::Lit);
+    if (style.shader == Shader::Glass) return compiled(1, SurfaceShaders::Glass);
+    return style.stripes == 0.0f ? compiled(2, SurfaceShaders::Unlit)
+                                 : compiled(3, SurfaceShaders::StripedUnlit);
+}
+
+void SurfaceDrawer::FeedInstances(DrawList::Batch batch) {
+    _instances.clear();
+    for (const Surface& surface : batch) _instances.push_back(surface.instance);
+    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer.Id());
+    glBufferData(GL_ARRAY_BUFFER, std::span(_instances).size_bytes(), _instances.data(), GL_STREAM_DRAW);
+
+    // Three rows and a colour, then the panner.
+    constexpr GLuint FirstLocation = 4;
+    for (GLuint i = 0; i < 5; ++i) {
+        Gl::Attribute(FirstLocation + i, i < 4 ? 4 : 1, GL_FLOAT, sizeof(SurfaceInstance), i * sizeof(Vec4));
+        glVertexAttribDivisor(FirstLocation + i, 1);
+    }
+}
+
+}  // namespace Host
