@@ -5,9 +5,11 @@
 namespace Game::Scripts::Mixora {
 
 /// Spins its object about its own y axis, faster while the player taps. It turns by the frame, not by
-/// the second: a speed of 1 is 20 degrees a frame.
+/// the second, and so also while the game is paused.
 class AutomaticRotater : public Component {
 public:
+    static constexpr float DegreesPerFrame = 20.0f;  ///< At a speed of 1.
+
     float normalSpeed = 0.0f;
     float fiverSpeed = 0.0f;
     float speedTransitionSpeed = 0.0f;  ///< The share of a change of speed made in a second.

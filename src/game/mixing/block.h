@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "services/upgrade_step.h"
+#include "services/saved_records.h"
 
 namespace Game::Scripts::Mixora {
 

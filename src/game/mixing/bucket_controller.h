@@ -25,6 +25,7 @@ public:
     static constexpr int WrapSlot = 4;
     static constexpr int ModelChild = 0;       ///< Of a bucket.
     static constexpr int FakeLiquidChild = 3;  ///< Of a bucket's model: shown once it has been filled.
+    static constexpr float LiquidLift = 0.05f;  ///< Of the fluid container, above its bucket's base.
 
     State state = State::Static;
     std::vector<Ref<SplineFollower>> buckets;  ///< Five, in slot order.
@@ -53,7 +54,7 @@ public:
     void SetLiquidParent();
     /// Moves the bucket to the end of the list.
     void BucketSlide(Ref<SplineFollower> bucket);
-    void SlideTheBucket(SplineFollower& bucket, float pos, int index);
+    void SlideTheBucket(SplineFollower& bucket, float pos, int index) const;
     /// Whether a bucket enters that slot without travelling.
     static bool Teleport(int index) { return index == WrapSlot; }
 

@@ -56,8 +56,6 @@ public:
 private:
     void OnStart() override;
 
-    void ReportPurchase(ColorType opened) const;
-
     int _activeColorIndex = StartColorTypeIndex;
     bool _completion = false;  ///< The last type is active.
 };

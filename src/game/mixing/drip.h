@@ -33,12 +33,11 @@ private:
     void OnCreate() override;
     void OnStart() override;
 
-    void Land();
+    void Land(Ref<PaintBox> paintBox);
     void FindConveyor();
 
     Ref<Material> _mat;
     Ref<BucketController> _bucketController;
-    Ref<PaintBox> _paintBox;  ///< Of the fall under way.
 };
 
 }  // namespace Game::Scripts::Mixora

@@ -46,6 +46,8 @@ public:
     static int CalculatePrice(int baseValue, int increment, int index, int expoRatio);
 
 private:
+    /// Throws before `Init`.
+    Block& Upgrade() const;
     bool IsAffordable() const;
     void ShowOffer(bool purchasable);
 

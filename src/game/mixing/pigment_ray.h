@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
@@ -10,7 +11,7 @@
 #include "framework/utilities/color_type.h"
 #include "game/mixing/by_level.h"
 #include "platform/scene/template.h"
-#include "services/purchased_pigment.h"
+#include "services/saved_records.h"
 
 namespace Platform {
 class FluidContainer;
@@ -28,6 +29,8 @@ class PigmentMixer;
 class PigmentRay : public Component {
 public:
     static constexpr int NumberNeededForMerge = 3;
+    /// A saved ring is cut to this size, far beyond what play reaches, so that no file can hang the start.
+    static constexpr std::size_t MostRestoredPigments = 1000;
 
     Ref<Spline> lumoSpline;  ///< The closed path that the pigments ride.
     Ref<PigmentMixer> pigmentMixer;
@@ -96,7 +99,7 @@ private:
     float _dripMultiply = 0.0f;
     Ref<BucketController> _bucketController;
     Ref<Transform> _tweenObject;  ///< Shows nothing: its tween is the drip timer.
-    bool _isRestoring = false;
+    bool _isRestoring = false;  ///< Holds back the spacing and the saving until the ring is whole.
 };
 
 }  // namespace Game::Scripts::Mixora

@@ -22,7 +22,7 @@ public:
     /// Pays the ring's revenue, rounded down. Drops that land together pay once.
     void CreatVirtualFeedback(const Transform& dripPoint);
     /// Hides the text once it has risen.
-    Routine PushDripDropObject(Ref<SceneObject> text);
+    Routine PushDripDropObject(Ref<SceneObject> text) const;
 
     void SellLiquidObjectFeedback();
 
