@@ -54,8 +54,6 @@ private:
     void OnBackground() override;
     void OnQuit() override;
 
-    void AnnounceChange();
-
     bool _ownsSavedMoney = false;
 };
 

@@ -6,7 +6,7 @@
 
 namespace OvridGame::Managers {
 
-/// Numbered like the platform's own haptic types.
+/// Numbered like the platform's `HapticKind`.
 enum class HapticType {
     Selection,
     Success,
@@ -34,7 +34,7 @@ public:
     void Sell();
 
     /// At most one in 0.1 s of game time: a request that comes sooner is dropped.
-    void GenerateHaptic(Platform::HapticType type);
+    void GenerateHaptic(HapticKind type);
     void GenerateHaptic(HapticType type);
 
     /// The click of a button.

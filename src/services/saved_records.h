@@ -1,8 +1,11 @@
 #pragma once
 
+#include <tuple>
 #include <vector>
 
-// The records that `JSonSave` and `SaveData` keep. Their field names are the keys in the files.
+#include "platform/core/fields.h"
+
+// The records that `JSonSave` and `SaveData` keep.
 
 namespace Game::Scripts::Mixora {
 
@@ -22,6 +25,16 @@ struct UpgradeStep {
     bool operator==(const UpgradeStep&) const = default;
 };
 
+constexpr auto FieldsOf(const PurchasedPigment&) {
+    return std::tuple(Platform::Field{"colorIndex", &PurchasedPigment::colorIndex});
+}
+
+constexpr auto FieldsOf(const UpgradeStep&) {
+    using Platform::Field;
+    return std::tuple(Field{"price", &UpgradeStep::price}, Field{"value", &UpgradeStep::value},
+                      Field{"updateIndex", &UpgradeStep::updateIndex});
+}
+
 namespace LiquidArea {
 
 enum class PurchaseStatus { UnPurchased, Purchased };
@@ -32,6 +45,10 @@ struct LiquidItemStatusProp {
 
     bool operator==(const LiquidItemStatusProp&) const = default;
 };
+
+constexpr auto FieldsOf(const LiquidItemStatusProp&) {
+    return std::tuple(Platform::Field{"purchaseStatuses", &LiquidItemStatusProp::purchaseStatuses});
+}
 
 }  // namespace LiquidArea
 }  // namespace Game::Scripts::Mixora

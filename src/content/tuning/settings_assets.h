@@ -1,0 +1,11 @@
+#pragma once
+
+#include "content/tuning/json_asset.h"
+
+namespace Content {
+
+/// Reads `GameSettings`, `Colors`, `Prices`, `DeveloperSettings` and `LevelSettings` from the files of
+/// those names into the `Resources`. The level templates must be there already. Throws `AssetError`.
+void AddSettingsAssets(const AssetSource& source = ShippedAsset);
+
+}  // namespace Content
