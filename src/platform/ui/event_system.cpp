@@ -30,7 +30,7 @@ Ref<Selectable> TopmostAt(const SceneObject& object, Vec2 canvasPoint) {
         if (const auto found = TopmostAt(child->Owner(), canvasPoint)) return found;
     }
     const auto selectable = object.Get<Selectable>();
-    if (!selectable || !selectable->IsEnabled()) return {};
+    if (!selectable || !selectable->IsEnabled() || !selectable->interactable) return {};
     const auto rect = object.Get<RectTransform>();
     return rect && rect->Contains(canvasPoint) ? selectable : nullptr;
 }

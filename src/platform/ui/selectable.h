@@ -9,6 +9,7 @@ namespace Platform {
 /// handlers among the object's components, and reaches nothing behind it. On its own it is a backdrop.
 class Selectable : public Component {
 public:
+    bool interactable = true;    ///< When false, as on a progress bar, a press goes to what is behind it.
     bool dips = false;           ///< While it is pressed.
     Ref<RectTransform> body;     ///< What dips, when that is more than the widget itself.
     bool takesSelection = true;  ///< When false, a press clears the selection, as one on the scene does.

@@ -25,7 +25,6 @@ void Slider::SetMaxValue(float value) {
 }
 
 void Slider::OnPointerDrag(const PointerEvent& event) {
-    if (!interactable) return;
     const float half = Rect().Extent().x * 0.5f;
     SetValue(Lerp(_minValue, _maxValue, InverseLerp(-half, half, LocalPoint(event).x)));
 }

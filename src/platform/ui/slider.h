@@ -10,7 +10,6 @@ class Slider : public Selectable, public IPointerDownHandler, public IPointerDra
 public:
     Ref<RectTransform> fill;    ///< Optional child; its right anchor follows the value.
     Ref<RectTransform> handle;  ///< Optional child; its anchors follow the value.
-    bool interactable = true;   ///< False for a progress bar.
     Callbacks<float> onValueChanged;
 
     float Value() const { return _value; }
