@@ -7,6 +7,8 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include "host/audio/motor.h"
+#include "host/audio/speaker.h"
 #include "host/drawing/frame_renderer.h"
 #include "host/frame_pacer.h"
 #include "host/input_feed.h"
@@ -21,11 +23,15 @@ using namespace Platform;
 
 void Play(const std::string& appName, Project project) {
     LifeCycle::CatchSignals();
+    Speaker speaker;
     const Window window(appName, Window::Kind::OnScreen);
     FrameRenderer renderer;
+    Motor motor;
 
     Environment environment = ReadSurroundings(appName);
     environment.screenSize = window.PixelSize();
+    environment.soundSink = [&speaker](const Sound& sound) { speaker.Play(sound); };
+    environment.vibrationSink = [&motor](const Vibration& vibration) { motor.Play(vibration); };
     Application application(std::move(environment));
     LifeCycle lifeCycle;
     application.Start(std::move(project));
@@ -38,7 +44,9 @@ void Play(const std::string& appName, Project project) {
             FeedInput(event, window.PointSize(), window.PixelSize());
         }
         application.Surroundings().screenSize = window.PixelSize();
+        speaker.Update();
         application.Frame(seconds);
+        motor.Update();
         if (lifeCycle.IsInSight()) {
             renderer.Draw(0);
             window.Present();

@@ -72,4 +72,13 @@ constexpr Shape Shadowed(Shape shape) {
     return shape;
 }
 
+/// What a panel is written on.
+inline constexpr Shape PaperShape{.radius = 34.0f,
+                                  .top = Paper,
+                                  .bottom = Paper,
+                                  .border = 5.0f,
+                                  .borderColor = Color::White(),
+                                  .lip = 8.0f,
+                                  .lipColor = White.lip};
+
 }  // namespace Content::Theme

@@ -112,10 +112,7 @@ Image& AddBackdrop(SceneObject& parent, std::string name) {
 }
 
 SceneObject& AddSheet(SceneObject& parent, std::string name, const Frame& frame, std::string_view title) {
-    Shape paper = Theme::Bordered(Shape::Flat(Theme::Paper, 34.0f), 5.0f);
-    paper.lip = 8.0f;
-    paper.lipColor = Theme::White.lip;
-    auto& sheet = AddShape(parent, std::move(name), frame, paper).Owner();
+    auto& sheet = AddShape(parent, std::move(name), frame, Theme::PaperShape).Owner();
 
     const Frame tabFrame{{}, {std::min(frame.size.x - 124.0f, 260.0f), 58.0f}, Anchors::At({0.5f, 1.0f})};
     auto& tab = AddShape(sheet, "Tab", tabFrame, Theme::Glossy(Theme::Raised(Theme::Violet, 24.0f))).Owner();
