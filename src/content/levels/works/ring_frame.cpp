@@ -32,7 +32,7 @@ MeshData WoundBands(std::span<const Vec2> longitudes) {
     constexpr std::uint32_t Columns = 3;
 
     MeshData band;
-    for (const Vec2 range : longitudes) {
+    for (const Vec2& range : longitudes) {
         for (int row = 0; row <= Rows; ++row) {
             const float latitude = Lerp(-20.0f, 80.0f, static_cast<float>(row) / Rows);
             for (std::uint32_t column = 0; column < Columns; ++column) {
@@ -47,7 +47,8 @@ MeshData WoundBands(std::span<const Vec2> longitudes) {
         }
     }
     MeshBuilder bands;
-    for (const float turn : {0.0f, 120.0f, 240.0f}) bands.Add(band, Palette::White, {.rotation = {0.0f, turn, 0.0f}});
+    for (const float turn : {0.0f, 120.0f, 240.0f})
+        bands.Add(band, Palette::White, {.rotation = {0.0f, turn, 0.0f}});
     return bands.Build();
 }
 
@@ -60,17 +61,22 @@ void AddHubBands(SceneObject& ring, const std::string& name, const std::vector<V
 MeshData Gantry() {
     constexpr float HalfSpan = 18.0f;
     const auto sleeve = [](float x, float length) {
-        return Placement{.position = {x + length * 0.5f, CrossPipeHeight, 0.0f}, .rotation = {0.0f, 0.0f, 90.0f}};
+        return Placement{.position = {x + length * 0.5f, CrossPipeHeight, 0.0f},
+                         .rotation = {0.0f, 0.0f, 90.0f}};
     };
 
     MeshBuilder gantry;
     gantry.Add(Cylinder(0.165f, 0.5f, 0.05f, 14), Palette::Violet, sleeve(0.0f, 0.5f));
-    gantry.Add(Cylinder(0.12f, 0.25f, 0.05f, 12), Palette::Violet, {.position = {0.0f, CrossPipeHeight - 0.35f, 0.0f}});
-    const MeshData joint = Lathe(RoundCorners({{0.09f, 0.0f}, {0.14f, 0.0f}, {0.14f, 0.12f}, {0.09f, 0.12f}}, 0.03f), 10);
+    gantry.Add(Cylinder(0.12f, 0.25f, 0.05f, 12), Palette::Violet,
+               {.position = {0.0f, CrossPipeHeight - 0.35f, 0.0f}});
+    const MeshData joint =
+        Lathe(RoundCorners({{0.09f, 0.0f}, {0.14f, 0.0f}, {0.14f, 0.12f}, {0.09f, 0.12f}}, 0.03f), 10);
     for (const float x : {-5.6f, -0.81f, 0.81f, 5.6f}) gantry.Add(joint, Palette::Rail, sleeve(x, 0.12f));
 
-    gantry.Add(Tube({{-HalfSpan, CrossPipeHeight, 0.0f}, {HalfSpan, CrossPipeHeight, 0.0f}}, 0.1f, 12), Palette::Steel);
-    gantry.Add(Tube({{0.0f, Works::RingHeight + HubLift, 0.0f}, {0.0f, CrossPipeHeight, 0.0f}}, 0.06f, 10), Palette::Steel);
+    gantry.Add(Tube({{-HalfSpan, CrossPipeHeight, 0.0f}, {HalfSpan, CrossPipeHeight, 0.0f}}, 0.1f, 12),
+               Palette::Steel);
+    gantry.Add(Tube({{0.0f, Works::RingHeight + HubLift, 0.0f}, {0.0f, CrossPipeHeight, 0.0f}}, 0.06f, 10),
+               Palette::Steel);
     return gantry.Build();
 }
 
