@@ -15,9 +15,10 @@ constexpr int First = Side;
 constexpr int Last = FlowField::Cells - Side;
 
 // Paint heaped above 1 presses on its neighbours. The pressure needs several steps to each frame.
-constexpr float Stiffness = 9000.0f;
-constexpr float Viscosity = 22.0f;
-constexpr int PressureSteps = 3;
+constexpr float Stiffness = 36000.0f;
+constexpr float PouringDrag = 14.0f;
+constexpr float SettlingDrag = 120.0f;  ///< Paint that ran on after the pouring would leave a hole behind.
+constexpr int PressureSteps = 6;
 constexpr float Brim = 1.1f;  ///< The mean amount above which paint spills.
 constexpr float HighestHeap = 3.0f;
 
@@ -173,7 +174,7 @@ void FlowField::Step(float seconds) {
 
 void FlowField::Spread(float seconds) {
     const float push = Stiffness * seconds;
-    const float keep = 1.0f - Viscosity * seconds;
+    const float keep = 1.0f - (_poured > 0.0f ? PouringDrag : SettlingDrag) * seconds;
     for (int i = 0; i < Cells; ++i) _scratch[i] = Most(_amount[i], 1.0f);
     for (int i = First; i < Last; ++i) {
         _fluxX[i] = (_fluxX[i] + (_scratch[i] - _scratch[i + 1]) * push) * keep * _open[i] * _open[i + 1];

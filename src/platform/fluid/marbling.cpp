@@ -53,8 +53,9 @@ Cell Between(const Cell* corner, int x, int y) {
     return {paint, static_cast<std::uint8_t>(depth), static_cast<std::uint16_t>(tone / Whole)};
 }
 
-/// Straight bands, twisted by five whirls. The point is in the unit square.
-float StirredTone(Vec2 point) {
+}  // namespace
+
+float Marbling::StirredTone(Vec2 point) {
     struct Whirl {
         Vec2 centre;
         float radius;
@@ -74,8 +75,6 @@ float StirredTone(Vec2 point) {
     }
     return Clamp01(0.7f * point.x + 0.3f * point.y);
 }
-
-}  // namespace
 
 const Marbling& Marbling::Stirred() {
     static const auto stirred = [] {

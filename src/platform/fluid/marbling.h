@@ -28,7 +28,9 @@ public:
         std::uint16_t tone = 0;          ///< Smooth; its contours are drawn as light and dark bands.
     };
 
-    /// Base paint all over, already twisted into whirls.
+    /// Straight bands twisted by five whirls, at a point of the unit square.
+    static float StirredTone(Vec2 point);
+    /// Base paint all over, in those tones.
     static const Marbling& Stirred();
 
     /// Covers everything with one colour.
