@@ -42,8 +42,6 @@ void FeedInput(const SDL_Event& event, Vec2i pointSize, Vec2i pixelSize) {
     };
     const auto finger = [&](TouchPhase phase) {
         const SDL_TouchFingerEvent& touch = event.tfinger;
-        // A laptop's touch pad reports fingers too, but they are not on the screen.
-        if (SDL_GetTouchDeviceType(touch.touchId) > SDL_TOUCH_DEVICE_DIRECT) return;
         Input::Feed(FingerEvent{static_cast<int>(touch.fingerId), phase, toPixels({touch.x, touch.y})});
     };
 
