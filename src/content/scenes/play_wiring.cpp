@@ -20,12 +20,18 @@ using Game::Scripts::UI::UIController;
 
 namespace {
 
+Incremental& UpgradeButton(const PlayManagers& managers, UpgradeType type) {
+    return *managers.incrementalManager->incrementalItems.at(static_cast<std::size_t>(type));
+}
+
 void WireLevelFlow(SceneObject& holder, const PlayManagers& managers) {
     auto& loaded = When(holder, Channels::LevelLoad());
     loaded.Add(*managers.inputManager, &InputManager::OnLevelLoad);
     loaded.Add(*managers.menuManager, &MenuManager::OnLevelLoad);
     loaded.Add(holder.Add<UIController>(), &UIController::OnLevelLoad);
     loaded.Add(*managers.incrementalManager, &IncrementalManager::OnLevelLoad);
+    // That refreshes Paint before Merge, whose result Paint reads: once more, then.
+    loaded.Add(UpgradeButton(managers, UpgradeType::Paint), &Incremental::OnPigmentStateChanged);
     loaded.Add(*managers.analyticsManager, &AnalyticsManager::OnLevelLoad);
 
     When(holder, Channels::LevelStart()).Add(*managers.menuManager, &MenuManager::OnLevelStart);
@@ -39,10 +45,6 @@ void WireLevelFlow(SceneObject& holder, const PlayManagers& managers) {
     failed.Add(*managers.menuManager, &MenuManager::OnLevelFail);
     failed.Add(*managers.feedbackManager, &FeedbackManager::OnLevelFail);
     failed.Add(*managers.analyticsManager, &AnalyticsManager::OnLevelFail);
-}
-
-Incremental& UpgradeButton(const PlayManagers& managers, UpgradeType type) {
-    return *managers.incrementalManager->incrementalItems.at(static_cast<std::size_t>(type));
 }
 
 void WireEconomy(SceneObject& holder, const PlayManagers& managers) {

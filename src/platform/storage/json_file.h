@@ -18,8 +18,16 @@ std::optional<T> Read(std::string_view name) {
     const std::optional<Json> json = ReadObject(name);
     if (!json) return std::nullopt;
     std::optional<T> record = FromJson<T>(*json);
-    if (!record) DataFiles::SetAside(name, "a field has the wrong type");
-    return record;
+    bool hasAnyField = false;
+    if (record) {
+        ForEachField(*record, [&](std::string_view field, const auto& /*value*/) {
+            const auto found = json->find(std::string(field));
+            if (found != json->end() && !found->is_null()) hasAnyField = true;
+        });
+    }
+    if (hasAnyField) return record;
+    DataFiles::SetAside(name, record ? "it has none of the expected fields" : "a field has the wrong type");
+    return std::nullopt;
 }
 
 template <Record T>
