@@ -46,7 +46,11 @@ void FrameRenderer::DrawScene(const View& view) {
         const SurfaceStyle& style = batch.front().style;
         SetStateFor(style.pass);
         _meshes.Bind(*style.mesh);
-        _surfaces.Draw(view, batch);
+        if (style.shader == Shader::Liquid) {
+            for (const Surface& surface : batch) _liquid.Draw(view, *surface.renderer, *surface.material);
+        } else {
+            _surfaces.Draw(view, batch);
+        }
     }
 }
 

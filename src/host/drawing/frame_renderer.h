@@ -2,6 +2,7 @@
 
 #include "host/drawing/backdrop.h"
 #include "host/drawing/draw_list.h"
+#include "host/drawing/liquid_drawer.h"
 #include "host/drawing/mesh_buffers.h"
 #include "host/drawing/scene_target.h"
 #include "host/drawing/surface_drawer.h"
@@ -22,6 +23,7 @@ private:
     DrawList _list;
     MeshBuffers _meshes;
     SurfaceDrawer _surfaces;
+    LiquidDrawer _liquid;
 };
 
 }  // namespace Host

@@ -1,7 +1,6 @@
 #include "platform/fluid/flow_field.h"
 
 #include <cmath>
-#include <utility>
 
 namespace Platform {
 namespace {
@@ -16,8 +15,9 @@ constexpr int Last = FlowField::Cells - Side;
 
 // Paint heaped above 1 presses on its neighbours. The pressure needs several steps to each frame.
 constexpr float Stiffness = 36000.0f;
-constexpr float PouringDrag = 14.0f;
-constexpr float SettlingDrag = 120.0f;  ///< Paint that ran on after the pouring would leave a hole behind.
+constexpr float Viscosity = 16.0f;
+/// Poured paint wells up gradually: a flow that stopped dead would leave a hole under the needle.
+constexpr float WellingRate = 12.0f;
 constexpr int PressureSteps = 6;
 constexpr float Brim = 1.1f;  ///< The mean amount above which paint spills.
 constexpr float HighestHeap = 3.0f;
@@ -48,6 +48,11 @@ void Smooth(Grid& grid) {
     std::fill_n(rows.begin() + Last, Side, 0.0f);
     for (int i = First; i < Last; ++i) rows[i] = grid[i - 1] + grid[i] + grid[i + 1];
     for (int i = First; i < Last; ++i) grid[i] = (rows[i - Side] + rows[i] + rows[i + Side]) * (1.0f / 9.0f);
+}
+
+/// What dies away must reach 0 before it becomes a denormal number, which is many times slower to work with.
+void DropTraces(Grid& grid) {
+    for (float& value : grid) value = std::abs(value) > 1e-6f ? value : 0.0f;
 }
 
 float Sum(const Grid& grid) {
@@ -105,7 +110,7 @@ FlowField::FlowField(const std::function<bool(Vec2)>& isOpen) {
 }
 
 void FlowField::Reset(bool covered) {
-    for (Grid* grid : {&_fluxX, &_fluxY, &_stream, &_driftX, &_driftY, &_ripple, &_rippleSpeed})
+    for (Grid* grid : {&_welling, &_fluxX, &_fluxY, &_stream, &_driftX, &_driftY, &_ripple, &_rippleSpeed})
         grid->fill(0.0f);
     for (int i = 0; i < Cells; ++i) _amount[i] = covered ? _open[i] * Brim : 0.0f;
     FindCover();
@@ -131,8 +136,7 @@ void FlowField::Pour(Vec2 at, float radius, float area) {
     float total = 0.0f;
     ForDisc(at, radius, [&](int i, Vec2, float weight) { total += weight * _open[i]; });
     if (total <= 0.0f) return;
-    _poured += area;
-    ForDisc(at, radius, [&](int i, Vec2, float weight) { _amount[i] += weight * _open[i] * area / total; });
+    ForDisc(at, radius, [&](int i, Vec2, float weight) { _welling[i] += weight * _open[i] * area / total; });
 }
 
 void FlowField::Dent(Vec2 at, float depth) {
@@ -163,35 +167,40 @@ void FlowField::Whirl(float strength, float seconds) {
 }
 
 void FlowField::Step(float seconds) {
+    // Well inside the paint a shortfall pulls as a heap pushes; at its edge and beyond, nothing pulls.
+    for (int i = 0; i < Cells; ++i) _leastPressure[i] = _cover[i] > 0.85f ? 0.0f : 1.0f;
+    const float before = Sum(_amount);
     for (int step = 0; step < PressureSteps; ++step) Spread(seconds / PressureSteps);
-    Spill();
+    SpillDownTo(before);
     FindCover();
     FindVelocity();
     AddWhirls(seconds);
     Drift(seconds);
     Ripple(seconds);
+    for (Grid* grid : {&_welling, &_fluxX, &_fluxY, &_stream, &_ripple, &_rippleSpeed}) DropTraces(*grid);
 }
 
 void FlowField::Spread(float seconds) {
     const float push = Stiffness * seconds;
-    const float keep = 1.0f - (_poured > 0.0f ? PouringDrag : SettlingDrag) * seconds;
-    for (int i = 0; i < Cells; ++i) _scratch[i] = Most(_amount[i], 1.0f);
+    const float keep = 1.0f - Viscosity * seconds;
+    for (int i = 0; i < Cells; ++i) _scratch[i] = Most(_amount[i], _leastPressure[i]);
     for (int i = First; i < Last; ++i) {
         _fluxX[i] = (_fluxX[i] + (_scratch[i] - _scratch[i + 1]) * push) * keep * _open[i] * _open[i + 1];
         _fluxY[i] =
             (_fluxY[i] + (_scratch[i] - _scratch[i + Side]) * push) * keep * _open[i] * _open[i + Side];
     }
     for (int i = First; i < Last; ++i) {
-        _amount[i] += (_fluxX[i - 1] - _fluxX[i] + _fluxY[i - Side] - _fluxY[i]) * seconds;
+        const float rising = _welling[i] * WellingRate;
+        _welling[i] -= rising * seconds;
+        _amount[i] += (rising + _fluxX[i - 1] - _fluxX[i] + _fluxY[i - Side] - _fluxY[i]) * seconds;
     }
 }
 
-void FlowField::Spill() {
+void FlowField::SpillDownTo(float allowed) {
     const float total = Sum(_amount);
-    const float poured = std::exchange(_poured, 0.0f);
     // Until the farthest corner is covered the paint may heap up, or it would never get there.
     if (total <= _capacity * Brim || (total < _capacity * HighestHeap && FilledShare() < 0.999f)) return;
-    const float kept = 1.0f - poured / total;
+    const float kept = allowed / total;
     for (float& amount : _amount) amount *= kept;
 }
 

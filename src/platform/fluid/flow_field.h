@@ -53,7 +53,7 @@ public:
 
 private:
     void Spread(float seconds);
-    void Spill();
+    void SpillDownTo(float allowed);
     void FindVelocity();
     void AddWhirls(float seconds);
     void Drift(float seconds);
@@ -64,8 +64,10 @@ private:
     Grid _openness{};  ///< `_open`, smoothed as the cover is.
     float _capacity = 0.0f;
 
+    Grid _welling{};  ///< Poured, but not yet part of the amount.
     Grid _amount{};
     Grid _cover{};
+    Grid _leastPressure{};
     Grid _fluxX{};  ///< Into the next cell along the axis.
     Grid _fluxY{};
     Grid _stream{};  ///< The whirls run along its contours, so they neither heap paint up nor thin it.
@@ -76,7 +78,6 @@ private:
     Grid _ripple{};
     Grid _rippleSpeed{};
     Grid _scratch{};
-    float _poured = 0.0f;  ///< Since the last step.
     float _whirlClock = 0.0f;
 };
 

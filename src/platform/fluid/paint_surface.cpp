@@ -23,6 +23,7 @@ std::shared_ptr<Material> MakeStillPaintMaterial(Color color) {
 std::shared_ptr<Material> MakeMouldMaterial(Color edge) {
     auto material = std::make_shared<Material>(Shader::Liquid, edge);
     material->SetFloat(LiquidProperty::IsMould, 1.0f);
+    material->sortingOrder = 1;  // Among the see-through surfaces.
     return material;
 }
 
