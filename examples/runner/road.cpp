@@ -93,8 +93,8 @@ void BuildRoad(SceneObject& parent) {
     for (int i = 0; i < 26; ++i) {
         const auto n = static_cast<float>(i);
         const float side = i % 2 == 0 ? -1.0f : 1.0f;
-        const float outwards = 8.0f + 2.5f * std::sin(n * 2.4f);
-        const float size = 1.1f + 0.3f * std::sin(n * 1.7f);
+        const float outwards = 13.0f + 6.5f * std::sin(n * 2.4f);
+        const float size = 1.3f + 0.3f * std::sin(n * 1.7f);
         AddModel(
             road, "Cloud", SharedMesh("Cloud", Cloud), cloudMaterial,
             {.position = {side * outwards, -6.0f, 10.0f + 5.5f * n}, .scale = size * Vec3(1.0f, 0.8f, 1.0f)});

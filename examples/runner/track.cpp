@@ -104,7 +104,7 @@ void BuildPickups(SceneObject& root) {
 }
 
 void BuildFinish(SceneObject& root) {
-    auto& finish = root.AddChild("Finish", {.position = {0.0f, 1.0f, FinishZ + 3.0f}});
+    auto& finish = root.AddChild("Finish", {.position = {0.0f, 1.0f, FinishZ + 5.0f}});
     finish.tag = Tags::Finish;
     auto& line = finish.Add<BoxCollider>();
     line.isTrigger = true;

@@ -93,7 +93,7 @@ TEST_F(RunnerTest, PlaysFromTheFirstTouchThroughEveryObstacleToTheNextLevel) {
     ASSERT_TRUE(game.WaitUntil([] { return IsShown("SuccessPanel"); }));
     EXPECT_THAT(device.TakeHaptics(), ElementsAre(HapticKind::Success));
     const Vec3 stop = PlaceOf("Player");
-    EXPECT_NEAR(stop.z, Examples::FinishZ, 2);
+    EXPECT_NEAR(stop.z, Examples::FinishZ + 3, 1);
     game.Wait(1);
     EXPECT_EQ(PlaceOf("Player"), stop);
     EXPECT_GT(PlaceOf("Follower").z, stop.z + 7);
