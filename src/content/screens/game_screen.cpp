@@ -110,7 +110,7 @@ GamePanel& BuildGameScreen(SceneObject& canvas, const PlayManagers& managers) {
     return panel;
 }
 
-void AddWallet(GamePanel& panel) {
+void AddMoneyCounter(GamePanel& panel) {
     const Counter money = AddCounter(panel.Owner(), "Money", "coin");
     panel.collectibleBarText = money.amount;
     panel.currencyImage = money.icon->GetTransform();

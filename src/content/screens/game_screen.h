@@ -10,6 +10,6 @@ struct PlayManagers;
 Game::Scripts::UI::GamePanel& BuildGameScreen(SceneObject& canvas, const PlayManagers& managers);
 
 /// The money, added last so that it stays bright above whatever else the panel has been given.
-void AddWallet(Game::Scripts::UI::GamePanel& panel);
+void AddMoneyCounter(Game::Scripts::UI::GamePanel& panel);
 
 }  // namespace Content

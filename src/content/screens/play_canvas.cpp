@@ -29,7 +29,7 @@ void BuildPlayCanvas(Scene& scene, const PlayManagers& managers) {
     // The shop dims all of the HUD but the money.
     menu.gamePanel = BuildGameScreen(canvas, managers);
     AddShopView(menu.gamePanel->Owner(), *menu.fillLiquidPanel, *managers.liquidFactory);
-    AddWallet(*menu.gamePanel);
+    AddMoneyCounter(*menu.gamePanel);
 
     AddCollectionView(canvas, *menu.myColorPanel);
     menu.settingsPanel = BuildSettingsScreen(canvas);

@@ -29,7 +29,7 @@ LevelSucceededPanel& BuildSuccessScreen(SceneObject& canvas) {
     auto& root = AddWidget(canvas, "SuccessPanel");
     auto& panel = root.Add<LevelSucceededPanel>();
     panel.levelText = AddResultSheet(root, "WELL DONE!", "star", "Level complete");
-    for (const Vec3 spark : {Vec3(-118, -70, 44), Vec3(116, -92, 34), Vec3(106, 8, 24)}) {
+    for (const Vec3& spark : {Vec3(-118, -70, 44), Vec3(116, -92, 34), Vec3(106, 8, 24)}) {
         AddIcon(root, "spark", spark.x, spark.y, spark.z).color = Theme::Highlight;
     }
     AddTextButton(root, "NextButton", ButtonFrame, Theme::Green, "NEXT")

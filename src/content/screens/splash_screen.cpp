@@ -33,7 +33,7 @@ SceneObject& BuildSplashScreen(Scene& scene) {
 
     auto& logo = AddWidget(canvas, "Logo", At(0, 0, 0, 0));
     AddIcon(logo, "logo", 0.0f, -110.0f, 250.0f);
-    for (const Vec3 spark : {Vec3(-128, -170, 44), Vec3(124, -196, 30), Vec3(146, -70, 22)}) {
+    for (const Vec3& spark : {Vec3(-128, -170, 44), Vec3(124, -196, 30), Vec3(146, -70, 22)}) {
         AddIcon(logo, "spark", spark.x, spark.y, spark.z);
     }
     AddWordLayer(logo, 86.0f, Theme::White.lip);

@@ -31,12 +31,14 @@ void FrameRenderer::Draw(GLuint screen) {
         _target.Begin(screen, size);
         _backdrop.Draw();
         DrawScene(view);
+        _interface.DrawWorld(view, camera->GetTransform().Rotation());
         _target.Resolve(screen);
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, screen);
         glViewport(0, 0, size.x, size.y);
         _backdrop.Draw();
     }
+    _interface.DrawScreen(size);
 }
 
 void FrameRenderer::DrawScene(const View& view) {

@@ -6,6 +6,7 @@
 #include "host/drawing/mesh_buffers.h"
 #include "host/drawing/scene_target.h"
 #include "host/drawing/surface_drawer.h"
+#include "host/interface/interface_drawer.h"
 
 namespace Host {
 
@@ -24,6 +25,7 @@ private:
     MeshBuffers _meshes;
     SurfaceDrawer _surfaces;
     LiquidDrawer _liquid;
+    InterfaceDrawer _interface;
 };
 
 }  // namespace Host

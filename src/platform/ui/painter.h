@@ -8,14 +8,9 @@
 
 namespace Platform {
 
-class Sprite;
 class Texture;
 
-enum class SpriteLook {
-    Plain,
-    Grey,
-    Silhouette,  ///< White wherever the sprite is opaque, so that it takes the tint alone.
-};
+enum class SpriteLook { Plain, Grey };
 
 /// One box to draw into.
 struct PaintArea {
@@ -32,8 +27,7 @@ public:
 
     virtual void DrawShape(const PaintArea& area, const Shape& shape) = 0;
     /// As large as fits the box, keeping its proportions.
-    virtual void DrawSprite(const PaintArea& area, const Sprite& sprite, SpriteLook look) = 0;
-    virtual void DrawTexture(const PaintArea& area, const Texture& texture) = 0;
+    virtual void DrawTexture(const PaintArea& area, const Texture& texture, SpriteLook look) = 0;
     /// A box of width 0 sets no limit; the text is then aligned on the box's centre.
     virtual void DrawText(const PaintArea& area, std::string_view text, const TextStyle& style) = 0;
 };

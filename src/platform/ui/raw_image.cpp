@@ -3,7 +3,7 @@
 namespace Platform {
 
 void RawImage::Paint(Painter& painter, const PaintArea& area) const {
-    if (texture) painter.DrawTexture(area, *texture);
+    if (texture) painter.DrawTexture(area, *texture, SpriteLook::Plain);
 }
 
 }  // namespace Platform
