@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
+#include <malloc.h>
 
 namespace Host {
 namespace {
@@ -24,6 +25,15 @@ bool IsInvisibleByAccident() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
     return (driver == "offscreen" || driver == "dummy") && !(asked && *asked);
+}
+
+/// A software renderer takes and frees megabytes for every frame. Handed back to the system each time,
+/// they would have to be faulted in again, which takes milliseconds.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+    mallopt(M_TRIM_THRESHOLD, 32 << 20);
+    mallopt(M_MMAP_THRESHOLD, 4 << 20);
+#endif
 }
 
 Vec2i FirstSize() {
@@ -59,6 +69,7 @@ Window::Video::~Video() {
 
 Window::Window(const std::string& title, Kind kind)
     : _video(kind), _window(nullptr, SDL_DestroyWindow), _context(nullptr, SDL_GL_DeleteContext) {
+    KeepFreedMemory();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
