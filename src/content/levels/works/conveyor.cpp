@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "content/levels/dressing/belt_scroll.h"
+#include "content/levels/setting.h"
 #include "content/levels/works/bucket.h"
 #include "content/levels/works/bucket_paint.h"
 #include "content/levels/works/layout.h"
@@ -17,9 +18,9 @@ namespace {
 using Game::Scripts::Mixora::BucketController;
 
 constexpr float EndSlotX = 2.0f * Works::BucketSpacing;
-constexpr float BeltLength = 12.0f;
+constexpr float BeltLength = Setting::Right - Setting::Left;
+constexpr float BeltMiddle = Lerp(Setting::Left, Setting::Right, 0.5f);
 constexpr float RailZ = 1.46f;
-constexpr float FloorHeight = -0.75f;
 /// A whole number of them fits between two buckets, so that the belt looks the same after every step.
 constexpr float ChevronLength = Works::BucketSpacing / 5.0f;
 constexpr float RisePerPigment = 0.008f;  ///< Of a full bucket, for each drip.
@@ -28,7 +29,7 @@ constexpr float RisePerPigment = 0.008f;  ///< Of a full bucket, for each drip.
 MeshData Belt() {
     MeshBuilder halves;
     for (const float side : {-0.5f, 0.5f})
-        halves.Add(Plane({BeltLength, RailZ}), Palette::White, {.position = {0.0f, 0.0f, side * RailZ}});
+        halves.Add(Plane({BeltLength, RailZ}), Palette::White, {.position = {BeltMiddle, 0.0f, side * RailZ}});
     MeshData belt = halves.Build();
     for (std::size_t i = 0; i < belt.vertices.size(); ++i)
         belt.uvs[i].y = (belt.vertices[i].x + 0.36f * std::abs(belt.vertices[i].z)) / ChevronLength;
@@ -44,24 +45,24 @@ MeshData Rails() {
                    .scale = {1.0f, 0.55f, 1.0f}});
     }
     const MeshData rail = RoundedBox({BeltLength, 0.42f, 0.18f}, 0.07f, 1);
-    for (const float z : {-RailZ, RailZ}) rails.Add(rail, Palette::Rail, {.position = {0.0f, -0.13f, z}});
+    for (const float z : {-RailZ, RailZ}) rails.Add(rail, Palette::Rail, {.position = {BeltMiddle, -0.13f, z}});
     const MeshData leg = RoundedBox({0.32f, 0.6f, 0.28f}, 0.06f, 1);
     for (const float x : {-2.27f, 2.27f})
-        rails.Add(leg, Palette::Violet, {.position = {x, FloorHeight + 0.28f, 0.1f - RailZ}});
+        rails.Add(leg, Palette::Violet, {.position = {x, Setting::FloorY + 0.28f, 0.1f - RailZ}});
     return rails.Build();
 }
 
-/// The housing at each end of the belt. On a wide screen it hides the buckets that wrap round.
+/// A housing over the belt. On a wide screen, one at each end slot hides the buckets that wrap round.
 MeshData Hood() {
     constexpr Vec3 Size{3.3f, 2.5f, 3.5f};
-    constexpr float Middle = FloorHeight + Size.y * 0.5f;
+    constexpr float Middle = Setting::FloorY + Size.y * 0.5f;
     const Vec3 facingFront{-90.0f, 0.0f, 0.0f};
 
     MeshBuilder hood;
     hood.Add(RoundedBox(Size, 0.3f), Palette::Rail, {.position = {0.0f, Middle, 0.0f}});
     hood.Add(RoundedBox({Size.x + 0.04f, 1.4f, 2.0f * RailZ}, 0.05f, 1), Palette::Piston, {.position = {0.0f, 0.62f, 0.0f}});
     hood.Add(RoundedBox({Size.x - 0.9f, 0.3f, Size.z - 0.9f}, 0.15f), Palette::Violet,
-             {.position = {0.0f, FloorHeight + Size.y, 0.0f}});
+             {.position = {0.0f, Setting::FloorY + Size.y, 0.0f}});
     const Vec3 porthole{0.0f, Middle, -Size.z * 0.5f - 0.02f};
     hood.Add(Torus(0.55f, 0.1f, 24, 6), Palette::Gold, {.position = porthole, .rotation = facingFront});
     hood.Add(Disc(0.55f), Palette::DispenserGlass, {.position = porthole, .rotation = facingFront});

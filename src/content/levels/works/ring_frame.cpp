@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "content/levels/setting.h"
 #include "content/levels/works/layout.h"
 #include "content/models/model.h"
 
@@ -59,7 +60,6 @@ void AddHubBands(SceneObject& ring, const std::string& name, const std::vector<V
 }
 
 MeshData Gantry() {
-    constexpr float HalfSpan = 18.0f;
     const auto sleeve = [](float x, float length) {
         return Placement{.position = {x + length * 0.5f, CrossPipeHeight, 0.0f},
                          .rotation = {0.0f, 0.0f, 90.0f}};
@@ -73,7 +73,7 @@ MeshData Gantry() {
         Lathe(RoundCorners({{0.09f, 0.0f}, {0.14f, 0.0f}, {0.14f, 0.12f}, {0.09f, 0.12f}}, 0.03f), 10);
     for (const float x : {-5.6f, -0.81f, 0.81f, 5.6f}) gantry.Add(joint, Palette::Rail, sleeve(x, 0.12f));
 
-    gantry.Add(Tube({{-HalfSpan, CrossPipeHeight, 0.0f}, {HalfSpan, CrossPipeHeight, 0.0f}}, 0.1f, 12),
+    gantry.Add(Tube({{Setting::Left, CrossPipeHeight, 0.0f}, {Setting::Right, CrossPipeHeight, 0.0f}}, 0.1f, 12),
                Palette::Steel);
     gantry.Add(Tube({{0.0f, Works::RingHeight + HubLift, 0.0f}, {0.0f, CrossPipeHeight, 0.0f}}, 0.06f, 10),
                Palette::Steel);
