@@ -1,0 +1,102 @@
+#include "game/mixing/incremental.h"
+
+#include <limits>
+
+#include "game/mixing/incremental_manager.h"
+#include "works_test.h"
+
+namespace Testing {
+namespace {
+
+using testing::SizeIs;
+
+constexpr int Most = std::numeric_limits<int>::max();
+
+TEST(UpgradePriceTest, GrowsByALinearAndATriangularTermAndSaturates) {
+    const struct {
+        int index;
+        int whole;
+        float fractional;
+    } cases[] = {
+        {0, 100, 100.0f}, {1, 152, 152.0f},       {2, 206, 207.0f},
+        {3, 262, 265.0f}, {50000, Most, 0x1p31f}, {Most, Most, 0x1p31f},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(Incremental::CalculatePrice(100, 50, each.index, 2), each.whole);
+        EXPECT_EQ(Incremental::CalculatePrice(100, 50, each.index, 2.5f), each.fractional);
+    }
+}
+
+class IncrementalTest : public WorksTest {
+protected:
+    void SaveStep(std::string_view upgrade, std::string_view step) {
+        game.WriteFile("savegame.json", fmt::format(R"({{"{}upgradeStep":{}}})", upgrade, step));
+    }
+    static const UpgradeStep& SpeedStep() { return IncrementalManager::Instance().blocks[0]->step; }
+    static bool IsOffered(const std::string& upgrade) { return IsShown(upgrade + "Card/Affordable"); }
+};
+
+TEST_F(IncrementalTest, APurchaseNeedsThePriceWithoutItsFractionAndIsSavedAtOnce) {
+    SaveStep("Paint", R"({"price":30.9,"value":0,"updateIndex":9})");
+    PlayQuietly({0}, 29);
+    EXPECT_FALSE(IsOffered("Paint"));
+    IncrementalManager::Instance().incrementalItems[1]->OnClickBuyFromIncrementalItem();
+    EXPECT_EQ(Ring().PigmentCount(), 1);
+
+    GiveMoney(1.0f);
+    TapAt(Controls::Paint);
+    EXPECT_EQ(Money(), 0.0f);
+    EXPECT_EQ(TextOf("PaintCard/Price"), "102");
+    Play();
+    EXPECT_EQ(Ring().PigmentCount(), 2);
+    EXPECT_EQ(TextOf("PaintCard/Price"), "102");
+}
+
+TEST_F(IncrementalTest, SpeedStopsAtItsLimitAndItsLastRowButGoesOnCosting) {
+    SaveStep("Speed", R"({"price":10,"value":0.26,"updateIndex":4})");
+    PlayQuietly({0}, 1000);
+    EXPECT_EQ(IncrementalManager::Instance().SpeedIndex(), 4);
+    TapAt(Controls::Speed);
+    TapAt(Controls::Speed);
+    EXPECT_EQ(SpeedStep(), (UpgradeStep{199.0f, 0.25f, 6}));
+    EXPECT_EQ(IncrementalManager::Instance().speed, 0.25f);
+    EXPECT_EQ(IncrementalManager::Instance().SpeedIndex(), 5);
+    EXPECT_EQ(Money(), 830.0f);
+}
+
+TEST_F(IncrementalTest, AFullRingBlocksPaintOnlyWhileAMergeIsPossible) {
+    PlayQuietly({2, 2, 1, 1, 0, 0}, 1000);
+    EXPECT_TRUE(IsOffered("Paint"));
+    EXPECT_FALSE(IsOffered("Merge"));
+
+    for (const char* ring : {"2/2/1/1/0/0/0/", "2/2/1/1/1/"}) {
+        TapAt(Ring().HaveMergeableObject() ? Controls::Merge : Controls::Paint);
+        EXPECT_EQ(Ring().GetPigmentIndex(), ring);
+        EXPECT_EQ(IsOffered("Paint"), Ring().PigmentCount() < 6);
+        EXPECT_TRUE(IsOffered("Merge"));
+    }
+}
+
+TEST_F(IncrementalTest, ASavedStepThatPlayCannotProduceGivesWayToTheFirst) {
+    for (const char* step :
+         {R"({"price":50,"value":0.5,"updateIndex":-1})", R"({"price":0,"value":0.5,"updateIndex":3})",
+          R"({"price":1e300,"value":0.5,"updateIndex":3})", R"({"price":50,"value":0,"updateIndex":3})",
+          R"({"price":50,"value":1e30,"updateIndex":3})"}) {
+        SCOPED_TRACE(step);
+        SaveStep("Speed", step);
+        Play();
+        EXPECT_EQ(SpeedStep(), (UpgradeStep{25.0f, 1.0f, 0}));
+        EXPECT_THAT(game.TakeWarnings(), SizeIs(1));
+    }
+}
+
+TEST_F(IncrementalTest, ThePurchaseCountAndThePriceSaturate) {
+    SaveStep("Speed", R"({"price":1,"value":0.5,"updateIndex":2147483647})");
+    PlayQuietly({0}, 10);
+    TapAt(Controls::Speed);
+    EXPECT_EQ(SpeedStep(), (UpgradeStep{0x1p31f, 0.475f, Most}));
+    EXPECT_FALSE(IsOffered("Speed"));
+}
+
+}  // namespace
+}  // namespace Testing
