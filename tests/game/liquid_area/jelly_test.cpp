@@ -1,0 +1,82 @@
+#include "game/liquid_area/effector_object.h"
+#include "game/liquid_area/jelly_fier.h"
+#include "platform/graphics/mesh.h"
+#include "platform/graphics/mesh_filter.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/sphere_collider.h"
+#include "support/allocation_counter.h"
+#include "support/liquid_area_fixture.h"
+
+namespace Testing {
+namespace {
+
+using Mixora::JellyFier;
+
+float WidestBulge(const JellyFier& jelly) {
+    float widest = 0.0f;
+    for (std::size_t i = 0; i < jelly.initialVertices.size(); ++i) {
+        widest = std::max(widest, glm::distance(jelly.mesh->Vertices()[i], jelly.initialVertices[i]));
+    }
+    return widest;
+}
+
+class JellyTest : public GameTest {
+protected:
+    void SetUp() override { game.Step(1, 0.1f); }
+
+    std::shared_ptr<Mesh> triangle = std::make_shared<Mesh>(
+        MeshData{.vertices = {{0, 0, 0}, {1, 0, 0}, {0, 2, 0}}, .triangles = {0, 1, 2}});
+    Ref<JellyFier> jelly = Spawn<JellyFier>([&](JellyFier& added) {
+        added.GetTransform().SetLocalPosition({10, 0, 0});
+        added.Owner().Add<MeshFilter>().SetSharedMesh(triangle);
+        added.bounceSpeed = 20.0f;
+        added.stiffness = 2.0f;
+        added.fallForce = 10.0f;
+    });
+};
+
+TEST_F(JellyTest, PressureFallsOffWithDistanceAndTheSpringBringsTheMeshBack) {
+    jelly->ApplyPressureToPoint({10, 0, 0}, 100.0f);
+    EXPECT_THAT(jelly->vertexVelocities,
+                testing::ElementsAre(IsNear(Vec3{}), IsNear(Vec3(5, 0, 0)), IsNear(Vec3(0, 2, 0))));
+
+    game.Step(2, 0.1f);
+    EXPECT_THAT(jelly->mesh->Vertices()[1], IsNear(Vec3(1.656f, 0, 0)));
+    EXPECT_EQ(triangle->Vertices()[1], Vec3(1, 0, 0));
+
+    game.Wait(15.0f);
+    EXPECT_EQ(WidestBulge(*jelly), 0.0f);
+    const auto version = jelly->mesh->Version();
+    game.Step();
+    EXPECT_EQ(jelly->mesh->Version(), version);
+}
+
+TEST_F(JellyTest, ACollisionPressesATenthFurtherFromTheWorldsOrigin) {
+    const ContactPoint contact{.point = {10, 0, 0}};
+    jelly->Owner().NotifyCollision({SpawnObject("Ball").Add<SphereCollider>(), {&contact, 1}});
+    EXPECT_THAT(jelly->vertexVelocities[0], IsNear(Vec3(-0.5f, 0, 0)));
+}
+
+using EffectorTest = LiquidAreaTest;
+
+TEST_F(EffectorTest, InjectingWobblesTheContainerInPlayWithoutAllocating) {
+    PlayAtTheTable(100.0f, 150);
+    TapAt(Controls::Shop);
+    TapAt(Controls::GridEntry(1));
+    TapAt(Controls::CloseSheet);
+    game.Wait(20.0f);
+    const Ref<JellyFier> jelly = FindOfType<JellyFier>();
+    EXPECT_EQ(WidestBulge(*jelly), 0.0f);
+
+    Dip();
+    game.Wait(0.3f);
+    EXPECT_GT(WidestBulge(*jelly), 0.01f);
+    EXPECT_EQ(std::ranges::count(Shop().effectorObject->jellyFiers, jelly), 1);
+    EXPECT_EQ(AllocationsDuring([&] { jelly->UpdateVertices(); }), 0U);
+
+    game.Step(100, 0.1f);
+    EXPECT_LT(WidestBulge(*jelly), 0.5f) << "The shipped tuning must stay stable in the longest frames";
+}
+
+}  // namespace
+}  // namespace Testing

@@ -1,0 +1,111 @@
+#include "game/liquid_area/ui_liquid_item.h"
+#include "game/mixing/color_manager.h"
+#include "support/liquid_area_fixture.h"
+
+namespace Testing {
+namespace {
+
+using testing::ElementsAre;
+
+class ShopTest : public LiquidAreaTest {
+protected:
+    void OpenShop(int money) {
+        PlayAtTheTable(20.0f, money);
+        TapAt(Controls::Shop);
+    }
+
+    static std::vector<int> EntriesWhere(bool (*holds)(const LiquidArea::UiLiquidItem&)) {
+        std::vector<int> found;
+        for (int i = 0; i < std::ssize(Shop().uiLiquidItems); ++i) {
+            if (holds(*Shop().uiLiquidItems[i])) found.push_back(i);
+        }
+        return found;
+    }
+    static std::vector<int> Marked() {
+        return EntriesWhere([](const auto& item) { return item.selectObject->IsActive(); });
+    }
+    static std::vector<int> Owned() {
+        return EntriesWhere([](const auto& item) { return !item.priceObject->IsActive(); });
+    }
+    static std::vector<int> WithinReach() {
+        return EntriesWhere([](const auto& item) { return !item.priceAndRwContents->IsActive(); });
+    }
+};
+
+TEST_F(ShopTest, AContainerBoughtWithTheLastCoinIsKeptAndCanBePickedAgain) {
+    OpenShop(150);
+    TapAt(Controls::GridEntry(2));
+    EXPECT_THAT(Marked(), ElementsAre(0));
+
+    TapAt(Controls::GridEntry(1));
+    EXPECT_EQ(Money(), 0.0f);
+    TapAt(Controls::GridEntry(0));
+    TapAt(Controls::GridEntry(1));
+    EXPECT_THAT(Marked(), ElementsAre(1));
+    EXPECT_EQ(Shop().containerHolder->ChildCount(), 1);
+
+    game.Kill();
+    EXPECT_EQ(game.ReadFile("liquidItemsState.json"),
+              R"({"purchaseStatuses":[1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]})");
+    Play();
+    EXPECT_THAT(Marked(), ElementsAre(1));
+    EXPECT_THAT(Owned(), ElementsAre(0, 1));
+}
+
+TEST_F(ShopTest, TheMarkStaysOnTheContainerInPlayWhenAPurchaseIsRefused) {
+    OpenShop(149);
+    Shop().uiLiquidItems[1]->blackOpacity->SetActive(false);
+    TapAt(Controls::GridEntry(1));
+    EXPECT_THAT(Marked(), ElementsAre(0));
+    EXPECT_EQ(Money(), 149.0f);
+}
+
+TEST_F(ShopTest, EachColourBringsThreeMoreWithinReachTheFirstOfThemFree) {
+    OpenShop(2000);
+    TapAt(Controls::GridEntry(3));
+    EXPECT_THAT(Owned(), ElementsAre(0));
+
+    Mixora::ColorManager::Instance().NextColor();
+    EXPECT_THAT(WithinReach(), ElementsAre(0, 1, 2, 3, 4, 5));
+    TapAt(Controls::GridEntry(3));
+    EXPECT_THAT(Owned(), ElementsAre(0, 3));
+    QuitAndPlay();
+    EXPECT_EQ(WithinReach().size(), 6U);
+}
+
+TEST_F(ShopTest, ThePriceCarriesOverASwapAndThePaintDoesNot) {
+    PlayAtTheTable(10.0f, 150);
+    InjectFor(1.3f);
+    TapAt(Controls::Shop);
+    TapAt(Controls::GridEntry(0));
+    EXPECT_GT(PaintInContainer(), 0.0f);
+    TapAt(Controls::GridEntry(1));
+    EXPECT_EQ(PaintInContainer(), 0.0f);
+    TapAt(Controls::CloseSheet);
+    TapAt(Controls::SellContainer);
+    EXPECT_EQ(Money(), 90.0f);
+}
+
+TEST_F(ShopTest, NothingBoughtIsLostToAnOddSave) {
+    struct Case {
+        const char* statuses;
+        int savedIndex;
+        int inPlay;
+        std::vector<int> owned;
+    };
+    for (const Case& odd :
+         {Case{"[1,0,1]", 2, 2, {0, 2}}, Case{"[1,7,-1,1]", 0, 0, {0, 3}}, Case{"[1]", 1, 1, {0, 1}},
+          Case{"[1,1]", 18, 0, {0, 1}}, Case{"[]", -1, 0, {0}}}) {
+        SCOPED_TRACE(odd.statuses);
+        game.Kill();
+        game.WriteFile("liquidItemsState.json", fmt::format(R"({{"purchaseStatuses":{}}})", odd.statuses));
+        game.WriteFile("savegame.json", fmt::format(R"({{"liquid_index_key":{}}})", odd.savedIndex));
+        Play();
+        EXPECT_THAT(Marked(), ElementsAre(odd.inPlay));
+        EXPECT_EQ(Owned(), odd.owned);
+        EXPECT_EQ(game.TakeWarnings().size(), odd.inPlay == odd.savedIndex ? 0U : 1U);
+    }
+}
+
+}  // namespace
+}  // namespace Testing
