@@ -4,12 +4,12 @@
 
 #include "content/screens/form_controls.h"
 #include "examples/fsm/state_display.h"
+#include "examples/prelude.h"
 #include "fsm/bob_script.h"
 
 namespace Examples {
 namespace {
 
-using namespace Content;
 using OvridGame::FiniteStateMachineSystem::Example::BobScript;
 using OvridGame::FiniteStateMachineSystem::Example::BobStates;
 
