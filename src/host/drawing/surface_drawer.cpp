@@ -1,6 +1,6 @@
 #include "host/drawing/surface_drawer.h"
 
-#include <string>
+#include <fmt/format.h>
 
 #include "host/drawing/surface_shaders.h"
 #include "platform/graphics/lighting.h"
@@ -36,16 +36,16 @@ void SurfaceDrawer::Draw(const View& view, DrawList::Batch batch) {
 }
 
 const Gl::Program& SurfaceDrawer::ProgramFor(const SurfaceStyle& style) {
-    const auto compiled = [this](std::size_t slot, std::string_view body) -> const Gl::Program& {
-        auto& program = _programs[slot];
-        if (!program)
-            program.emplace(SurfaceShaders::Vertex, std::string(SurfaceShaders::FragmentHead).append(body));
-        return *program;
-    };
-    if (style.shader == Shader::Lit) return compiled(0, SurfaceShaders::Lit);
-    if (style.shader == Shader::Glass) return compiled(1, SurfaceShaders::Glass);
-    return style.stripes == 0.0f ? compiled(2, SurfaceShaders::Unlit)
-                                 : compiled(3, SurfaceShaders::StripedUnlit);
+    const std::string_view kind = style.shader == Shader::Lit     ? "#define LIT\n"
+                                  : style.shader == Shader::Glass ? "#define GLASS\n"
+                                                                  : "";
+    const std::string_view pattern = style.stripes != 0.0f ? "#define STRIPED\n" : "";
+    auto& program = _programs[{kind, pattern}];
+    if (!program) {
+        program.emplace(fmt::format("{}{}{}", kind, pattern, SurfaceShaders::Vertex),
+                        fmt::format("{}{}{}", kind, pattern, SurfaceShaders::Fragment));
+    }
+    return *program;
 }
 
 void SurfaceDrawer::FeedInstances(DrawList::Batch batch) {

@@ -1,7 +1,9 @@
 #pragma once
 
-#include <array>
+#include <map>
 #include <optional>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "host/drawing/draw_list.h"
@@ -19,7 +21,8 @@ private:
     const Gl::Program& ProgramFor(const SurfaceStyle& style);
     void FeedInstances(DrawList::Batch batch);
 
-    std::array<std::optional<Gl::Program>, 4> _programs;  ///< Each is compiled when first needed.
+    /// By their definitions; each is compiled when first needed.
+    std::map<std::pair<std::string_view, std::string_view>, std::optional<Gl::Program>> _programs;
     std::vector<SurfaceInstance> _instances;
     Gl::Buffer _instanceBuffer;
 };
