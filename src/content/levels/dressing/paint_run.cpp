@@ -20,7 +20,7 @@ void PaintRun::LateUpdate() {
     _renderer->SetEnabled(size > 0.0f);
     if (size == _size) return;
     _size = size;
-    GetTransform().SetLocalScale(Vec3(size));
+    GetTransform().SetLocalScale({size, 1.0f, 1.0f});
 }
 
 }  // namespace Content

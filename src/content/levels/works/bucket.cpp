@@ -1,6 +1,5 @@
 #include "content/levels/works/bucket.h"
 
-#include <cmath>
 #include <utility>
 
 #include "content/levels/dressing/paint_run.h"
@@ -16,11 +15,27 @@ constexpr float BaseRadius = 1.22f;
 constexpr float RimTube = 0.092f;
 constexpr float RimRadius = Works::PaintRadius + RimTube;
 
-/// A rod with round ends that stands on the origin.
+/// A rod with round ends along x, centred on the origin, in enough pieces to be bent.
 MeshData Capsule(float radius, float length, int segments) {
-    std::vector<Vec2> profile = Arc({0.0f, radius}, radius, -90.0f, 0.0f, 3);
-    for (const Vec2& point : Arc({0.0f, length - radius}, radius, 0.0f, 90.0f, 3)) profile.push_back(point);
-    return Lathe(profile, segments);
+    const float straight = length * 0.5f - radius;
+    std::vector<Vec2> profile = Arc({0.0f, -straight}, radius, -90.0f, 0.0f, 3);
+    for (const float share : {-0.33f, 0.33f}) profile.emplace_back(radius, straight * share);
+    for (const Vec2& point : Arc({0.0f, straight}, radius, 0.0f, 90.0f, 3)) profile.push_back(point);
+    return MeshBuilder()
+        .Add(Lathe(profile, segments), Palette::White, {.rotation = {0.0f, 0.0f, 90.0f}})
+        .Build();
+}
+
+/// Curves a piece whose x runs along the front of a circle of that radius, from its own origin.
+MeshData Bent(MeshData piece, float radius) {
+    const Vec3 centre{0.0f, 0.0f, radius};
+    for (std::size_t i = 0; i < piece.vertices.size(); ++i) {
+        Vec3& vertex = piece.vertices[i];
+        const Quat turn = AngleAxis(Degrees(-vertex.x / radius), Axis::Up);
+        vertex = centre + turn * (Vec3(0.0f, vertex.y, vertex.z) - centre);
+        piece.normals[i] = turn * piece.normals[i];
+    }
+    return piece;
 }
 
 void AddHandle(MeshBuilder& bucket) {
@@ -30,8 +45,7 @@ void AddHandle(MeshBuilder& bucket) {
     for (const Vec2& turn : Arc({}, 1.0f, 0.0f, 180.0f, 20))
         path.emplace_back(Hinge.x * turn.x, Lerp(Hinge.y, Grip.y, turn.y), Grip.z * turn.y);
     bucket.Add(Tube(path, 0.038f, 6), Palette::Violet);
-    bucket.Add(Capsule(0.088f, 0.74f, 10), Palette::Gold,
-               {.position = Grip + Vec3(0.37f, 0.0f, 0.02f), .rotation = {0.0f, 0.0f, 90.0f}});
+    bucket.Add(Bent(Capsule(0.088f, 0.76f, 8), -Grip.z), Palette::Gold, {.position = Grip});
     for (const float side : {-1.0f, 1.0f}) {
         bucket.Add(Sphere(0.15f, 10), Palette::Violet,
                    {.position = {side * (Hinge.x - 0.04f), Hinge.y, 0.0f}, .scale = {0.65f, 1.0f, 1.0f}});
@@ -40,14 +54,15 @@ void AddHandle(MeshBuilder& bucket) {
 
 MeshData Bucket() {
     constexpr float Floor = Works::EmptyHeight - 0.1f;
-    const auto outside = [](Vec3 at) { return Lerp(Palette::BucketInside, Palette::Bucket, Clamp01(0.3f + at.y * 2.0f)); };
+    const auto outside = [](Vec3 at) { return Lerp(Palette::Bucket, Palette::White, Clamp01(at.y * 2.0f)); };
     const auto inside = [](Vec3 at) {
-        return Lerp(Palette::BucketInside, Palette::Bucket, InverseLerp(Floor, Works::RimHeight, at.y));
+        return Lerp(Palette::BucketInside, Palette::White,
+                    0.25f + InverseLerp(Floor, Works::RimHeight, at.y) * 0.75f);
     };
 
     MeshBuilder bucket;
-    bucket.Add(Lathe(Arc({RimRadius, Works::RimHeight}, RimTube, -60.0f, 200.0f, 7), Segments), Palette::BucketRim,
-               {});
+    bucket.Add(Lathe(Arc({RimRadius, Works::RimHeight}, RimTube, -72.0f, 180.0f, 7), Segments),
+               Palette::BucketRim);
     AddHandle(bucket);
     bucket.Add(Lathe(Arc({BaseRadius, 0.05f}, 0.05f, -60.0f, 75.0f, 3), Segments), Palette::BucketRim);
     bucket.Add(Lathe({{BaseRadius, 0.05f}, {1.28f, 0.35f}, {1.4f, Works::RimHeight}}, Segments), outside);
@@ -63,23 +78,20 @@ MeshData Bucket() {
 
 /// Paint that has slopped over the rim, with a trickle of each length. Its origin is on the rim, and -z
 /// points out of the bucket.
-MeshData Slop(float degrees, const std::vector<float>& trickles) {
-    constexpr float Coat = RimTube + 0.018f;
-    const auto onRim = [&](float share, float outwards) {
-        const Quat turn = AngleAxis(degrees * (0.5f - share), Axis::Up);
-        return turn * Vec3(0.0f, 0.0f, -RimRadius - outwards) + Vec3(0.0f, 0.0f, RimRadius);
-    };
-
+MeshData Slop(float width, const std::vector<float>& trickles) {
+    constexpr float Coat = RimTube + 0.024f;
     MeshBuilder slop;
-    slop.Add(Tube({onRim(0.0f, 0.0f), onRim(0.25f, 0.0f), onRim(0.5f, 0.0f), onRim(0.75f, 0.0f), onRim(1.0f, 0.0f)}, Coat, 10));
-    for (const float end : {0.0f, 1.0f}) slop.Add(Sphere(Coat, 10), Palette::White, {.position = onRim(end, 0.0f)});
+    slop.Add(Capsule(Coat, width, 10));  // Its facets lie over those of the rim, for a clean edge.
     for (std::size_t i = 0; i < trickles.size(); ++i) {
-        std::vector<Vec2> profile = Arc({0.0f, -trickles[i]}, 0.06f, -90.0f, 15.0f, 3);
-        profile.insert(profile.end(), {{0.045f, -0.16f}, {0.06f, -0.09f}, {0.085f, -0.03f}});
+        std::vector<Vec2> profile = Arc({0.0f, -trickles[i]}, 0.066f, -90.0f, 10.0f, 3);
+        profile.insert(profile.end(), {{0.054f, -0.18f}, {0.07f, -0.11f}, {0.105f, -0.04f}});
         const float share = (static_cast<float>(i) + 0.5f) / static_cast<float>(trickles.size());
-        slop.Add(Lathe(profile, 8), Palette::White, {.position = onRim(share, 0.02f), .rotation = {-5.0f, 0.0f, 0.0f}});
+        slop.Add(Lathe(profile, 8), Palette::White,
+                 {.position = {(share - 0.5f) * (width - 2.0f * Coat), 0.0f, -0.035f},
+                  .rotation = {-4.0f, 0.0f, 0.0f},
+                  .scale = {1.0f, 1.0f, 0.75f}});
     }
-    return slop.Build();
+    return Bent(slop.Build(), RimRadius);
 }
 
 /// `degrees` round the rim from the front, towards the left.
@@ -102,10 +114,20 @@ void AddBucketModel(SceneObject& bucket, Game::Scripts::Mixora::BucketController
                              BucketPaint::SurfaceAt(Works::FullHeight));
     filling.SetActive(false);
 
-    PaintRun& wide = AddRun(runs, SharedMesh("WideRun", [] { return Slop(27.0f, {0.26f, 0.4f, 0.23f}); }), 31.0f);
+    PaintRun& wide = AddRun(runs,
+                            SharedMesh("WideRun",
+                                       [] {
+                                           return Slop(0.92f, {0.24f, 0.39f, 0.22f});
+                                       }),
+                            31.0f);
     wide.paint = mix.main;
     wide.startsAt = 0.05f;
-    PaintRun& narrow = AddRun(runs, SharedMesh("NarrowRun", [] { return Slop(16.0f, {0.21f, 0.33f}); }), -34.0f);
+    PaintRun& narrow = AddRun(runs,
+                              SharedMesh("NarrowRun",
+                                         [] {
+                                             return Slop(0.66f, {0.21f, 0.31f});
+                                         }),
+                              -34.0f);
     narrow.paint = mix.firstBand;
     narrow.startsAt = 0.3f;
     for (PaintRun* run : {&wide, &narrow}) {

@@ -35,7 +35,8 @@ void AddSplash(Pigment& pigment) {
     pigment.fiverEffectorPosition = LandingPlace(Works::FastRingSpeed);
     pigment.targetPointTarget = Vec2(0.0f, Works::RimHeight) - Works::RingHeight;
 
-    auto& splash = pigment.Owner().AddChild("Splash", {.position = {0.0f, pigment.targetPointTarget.y, 0.0f}});
+    auto& splash =
+        pigment.Owner().AddChild("Splash", {.position = {0.0f, pigment.targetPointTarget.y, 0.0f}});
     pigment.dripTransform = splash.transform;
     pigment.vescoTarget = splash.Add<FluidTarget>();
     pigment.vescoTarget->splash = 0.09f;
@@ -47,12 +48,13 @@ void AddModels(Pigment& pigment, DispenserFit& fit) {
     for (const DispenserModel& model : DispenserModels()) {
         auto& paint = AddModel(body, model.name, model.paint, PaintMaterial(), {.active = false});
         AddModel(paint, "Trim", model.trim, PlasticMaterial());
-        AddModel(paint, "Glass", model.glass, GlassMaterial(Palette::DispenserGlass, 0.7f, 0.5f));
+        AddModel(paint, "Glass", model.glass, GlassMaterial(Palette::DispenserGlass, 0.95f, 0.55f));
         pigment.targetMeshRenderers.push_back(paint.Get<MeshRenderer>());
         fit.socketHeights.push_back(model.socketHeight);
     }
 
-    auto& pipe = AddModel(body, "FeedPipe", FeedPipeMesh(), Striped(PaintMaterial(), FeedPipeStripes, Palette::White));
+    auto& pipe =
+        AddModel(body, "FeedPipe", FeedPipeMesh(), Striped(PaintMaterial(), FeedPipeStripes, Palette::White));
     pigment.pipeMeshRenderer = pipe.Get<MeshRenderer>();
 }
 
@@ -61,7 +63,8 @@ void BuildDispenser(SceneObject& root) {
     pigment.colors = Resources::Load<Colors>(Colors::DefaultName);
     pigment.splineController = root.Add<SplineFollower>();
     pigment.splineController->facesForward = true;
-    pigment.dripSpawnPoint = root.AddChild("Nozzle", {.position = {0.0f, -Works::NozzleDrop, 0.0f}}).transform;
+    pigment.dripSpawnPoint =
+        root.AddChild("Nozzle", {.position = {0.0f, -Works::NozzleDrop, 0.0f}}).transform;
 
     auto& fit = root.Add<DispenserFit>();
     fit.pigment = pigment;
@@ -73,7 +76,8 @@ void BuildDispenser(SceneObject& root) {
 }  // namespace
 
 Template& DispenserTemplate() {
-    return Resources::Obtain<Template>("Works/Dispenser", [](Template& dispenser) { dispenser.build = BuildDispenser; });
+    return Resources::Obtain<Template>("Works/Dispenser",
+                                       [](Template& dispenser) { dispenser.build = BuildDispenser; });
 }
 
 }  // namespace Content

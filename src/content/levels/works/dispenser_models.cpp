@@ -9,6 +9,7 @@ namespace Content {
 namespace {
 
 constexpr int TankSegments = 14;
+constexpr int GlobeSegments = 20;
 constexpr int DetailSegments = 8;
 constexpr float PipeBendRadius = 0.42f;
 constexpr float PipeBendDegrees = 58.0f;
@@ -16,7 +17,8 @@ constexpr float PipeBendDegrees = 58.0f;
 /// A place on the feed pipe, with y along it.
 Placement OnPipe(float degrees, float socketHeight) {
     const float angle = Radians(degrees);
-    return {.position = {PipeBendRadius * (std::cos(angle) - 1.0f), socketHeight + PipeBendRadius * std::sin(angle), 0.0f},
+    return {.position = {PipeBendRadius * (std::cos(angle) - 1.0f),
+                         socketHeight + PipeBendRadius * std::sin(angle), 0.0f},
             .rotation = {0.0f, 0.0f, degrees}};
 }
 
@@ -28,12 +30,16 @@ Placement AtHeight(float y) {
 MeshData Collar(float radius, float thickness, int segments) {
     const float half = thickness * 0.5f;
     const float bevel = std::min(half * 0.7f, 0.05f);
-    return Lathe({{radius - bevel, -half}, {radius, bevel - half}, {radius, half - bevel}, {radius - bevel, half}, {0.0f, half}},
+    return Lathe({{radius - bevel, -half},
+                  {radius, bevel - half},
+                  {radius, half - bevel},
+                  {radius - bevel, half},
+                  {0.0f, half}},
                  segments);
 }
 
 void AddCircleOfBeads(MeshBuilder& mesh, int count, Vec2 radiusAndHeight, float beadRadius, Color color) {
-    const MeshData bead = Sphere(beadRadius, 6);
+    const MeshData bead = Sphere(beadRadius, 8);
     for (int i = 0; i < count; ++i) {
         const Quat turn = AngleAxis(360.0f * (i + 0.5f) / count, Axis::Up);
         mesh.Add(bead, color, {.position = turn * Vec3(0.0f, radiusAndHeight.y, radiusAndHeight.x)});
@@ -44,7 +50,9 @@ void AddCircleOfBeads(MeshBuilder& mesh, int count, Vec2 radiusAndHeight, float 
 MeshBuilder CommonPaint(float funnelRadius, float socketHeight) {
     constexpr float Tip = -Works::NozzleDrop;
     MeshBuilder paint;
-    paint.Add(Lathe({{0.0f, Tip - 0.02f}, {0.04f, Tip}, {0.058f, Tip + 0.06f}, {0.085f, -0.22f}, {funnelRadius, -0.06f}}, 10));
+    paint.Add(Lathe(
+        {{0.0f, Tip - 0.02f}, {0.04f, Tip}, {0.058f, Tip + 0.06f}, {0.085f, -0.22f}, {funnelRadius, -0.06f}},
+        10));
     paint.Add(Sphere(0.052f, 6), Palette::White, OnPipe(PipeBendDegrees + 6.0f, socketHeight));
     return paint;
 }
@@ -74,7 +82,8 @@ DispenserModel Jar(const std::string& name, float radius, float height, bool isB
         return mesh.Build();
     };
     const auto glass = [&] {
-        return Lathe(RoundCorners({{radius, 0.08f}, {radius, height}, {radius * 0.2f, height}}, radius, 3), TankSegments);
+        return Lathe(RoundCorners({{radius, 0.08f}, {radius, height}, {radius * 0.2f, height}}, radius, 3),
+                     TankSegments);
     };
     return {name, SharedMesh(name + "Paint", paint), SharedMesh(name + "Trim", trim),
             SharedMesh(name + "Glass", glass), socketHeight};
@@ -84,10 +93,10 @@ DispenserModel Globe(const std::string& name, float radius, float height) {
     const float socketHeight = height + 0.07f;
     const Vec2 centre{0.0f, height - radius + 0.02f};
     const auto paint = [&] {
-        std::vector<Vec2> profile = Arc(centre, radius * 0.91f, -60.0f, 35.0f, 5);
+        std::vector<Vec2> profile = Arc(centre, radius * 0.9f, -55.0f, 27.0f, 5);
         profile.push_back(profile.back() + Vec2(-0.035f, 0.02f));
         profile.emplace_back(0.0f, profile.back().y);
-        return CommonPaint(radius * 0.62f, socketHeight).Add(Lathe(profile, TankSegments + 2)).Build();
+        return CommonPaint(radius * 0.62f, socketHeight).Add(Lathe(profile, GlobeSegments)).Build();
     };
     const auto trim = [&] {
         MeshBuilder mesh = CommonTrim(radius * 0.82f, socketHeight, Palette::Gold);
@@ -96,7 +105,7 @@ DispenserModel Globe(const std::string& name, float radius, float height) {
         AddCircleOfBeads(mesh, 7, {0.15f, height + 0.11f}, 0.042f, Palette::Gold);
         return mesh.Build();
     };
-    const auto glass = [&] { return Lathe(Arc(centre, radius, -65.0f, 70.0f, 6), TankSegments + 2); };
+    const auto glass = [&] { return Lathe(Arc(centre, radius, -62.0f, 68.0f, 8), GlobeSegments); };
     return {name, SharedMesh(name + "Paint", paint), SharedMesh(name + "Trim", trim),
             SharedMesh(name + "Glass", glass), socketHeight};
 }
@@ -104,7 +113,8 @@ DispenserModel Globe(const std::string& name, float radius, float height) {
 MeshData FeedPipe() {
     constexpr int Steps = 4;
     std::vector<Vec3> path;
-    for (int step = Steps; step >= 0; --step) path.push_back(OnPipe(PipeBendDegrees * step / Steps, 0.0f).position);
+    for (int step = Steps; step >= 0; --step)
+        path.push_back(OnPipe(PipeBendDegrees * step / Steps, 0.0f).position);
     MeshData pipe = Tube(path, 0.056f, DetailSegments);
     for (Vec2& uv : pipe.uvs) uv.y += uv.x / FeedPipeStripes;
     return pipe;

@@ -9,13 +9,18 @@ namespace Content {
 namespace {
 
 MeshData Teardrop() {
-    constexpr float Radius = 0.14f;
-    std::vector<Vec2> profile = Arc({}, Radius, -90.0f, 18.0f, 4);
-    profile.insert(profile.end(), {Vec2(0.72f, 0.85f) * Radius, Vec2(0.38f, 1.38f) * Radius, {0.0f, 1.8f * Radius}});
-    return MeshBuilder()
-        .Add(Lathe(profile, 12))
-        .Add(Sphere(Radius * 0.3f, 6), Palette::White, {.position = {0.0f, 3.0f * Radius, 0.0f}})
-        .Build();
+    constexpr float Radius = 0.135f;
+    std::vector<Vec2> profile = Arc({}, Radius, -90.0f, 22.0f, 5);
+    profile.insert(profile.end(),
+                   {Vec2(0.68f, 0.88f) * Radius, Vec2(0.33f, 1.36f) * Radius, Vec2(0.0f, 1.68f) * Radius});
+    MeshData drop = Lathe(profile, 12);
+    // Lit as a ball, flattened where it mirrors the sun, so that its catch light is round and large.
+    const Vec3 catchLight{-0.28f, 0.68f, -0.68f};
+    for (std::size_t i = 0; i < drop.vertices.size(); ++i)
+        drop.normals[i] = Normalized(Normalized(drop.vertices[i]) + catchLight * 0.45f);
+
+    const Placement trailing{.position = {0.0f, 2.8f * Radius, 0.0f}};
+    return MeshBuilder().Add(drop).Add(Sphere(Radius * 0.3f, 6), Palette::White, trailing).Build();
 }
 
 }  // namespace
