@@ -44,7 +44,7 @@ MeshData ChamberMesh(const DistanceField& field) {
         const float depth = field.At(Vec2(vertex)) * Scale;
         vertex = {ToLocal(Vec2(vertex)), vertex.z * Scale};
         mesh.uvs.push_back(PaintUv(Vec2(vertex), Size));
-        mesh.colors.push_back(Color32::From({depth / MouldRimReach}));
+        mesh.colors.push_back(Color32::From({depth}));
     }
     return mesh;
 }
@@ -59,10 +59,10 @@ MeshData ShadowMesh(const ContainerShape& shape) {
     MeshData mesh;
     for (std::uint32_t i = 0; i < Side * Side; ++i) {
         const Vec2 drawn = Vec2(i % Side, i / Side) * 6.0f - 10.0f;
-        const Vec3 above{ToLocal(drawn) * Vec2(1.0f, 0.85f) + Vec2(0.1f, -0.4f), 0.0f};
+        const Vec3 above{ToLocal(drawn) * Vec2(1.0f, 0.9f) + Vec2(0.12f, -0.1f), 0.0f};
         mesh.vertices.push_back(above + down * (ContainerPlane.position.y + (lean * above).y - Ground));
         mesh.colors.push_back(
-            Color32::From(Palette::White.WithAlpha(glm::smoothstep(-9.0f, 12.0f, shape.DepthAt(drawn)))));
+            Color32::From(Palette::White.WithAlpha(glm::smoothstep(-9.0f, 9.0f, shape.DepthAt(drawn)))));
         if (i % Side == 0 || i < Side) continue;
         const std::uint32_t up = i - Side;
         if (mesh.colors[i].a + mesh.colors[i - 1].a + mesh.colors[up].a + mesh.colors[up - 1].a == 0)

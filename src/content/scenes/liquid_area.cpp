@@ -22,8 +22,8 @@ using Game::Scripts::Mixora::Syringe;
 using namespace Game::Scripts::Mixora::LiquidArea;
 
 // Of the needle's tip, above the container's middle plane.
-constexpr float RaisedHeight = 1.0f;
-constexpr float DippedHeight = 0.15f;
+constexpr float RaisedHeight = 0.95f;
+constexpr float DippedHeight = 0.3f;
 
 /// Slides over the container's leaning plane, and stands upright on it.
 SceneObject& AddCarriage(SceneObject& plane) {
@@ -33,8 +33,8 @@ SceneObject& AddCarriage(SceneObject& plane) {
 
     auto& drag = carriage.Add<TouchDrag>();
     drag.planeNormal = plane.transform.Forward();
-    drag.minPosition = {-1.8f, -1.6f, 0.0f};
-    drag.maxPosition = {1.8f, 1.9f, 0.0f};
+    drag.minPosition = {-1.7f, -1.55f, 0.0f};
+    drag.maxPosition = {1.7f, 1.7f, 0.0f};
     return carriage;
 }
 
@@ -49,7 +49,7 @@ FluidTarget& AddNeedle(SceneObject& body) {
 Transform& AddProbe(SceneObject& carriage) {
     const auto ring =
         std::make_shared<Mesh>(MeshBuilder()
-                                   .Add(SoftDisc(0.3f), Palette::Ink.WithAlpha(0.4f), {.scale = Vec3(0.24f)})
+                                   .Add(SoftDisc(0.3f), Palette::Ink.WithAlpha(0.28f), {.scale = Vec3(0.24f)})
                                    .Add(Torus(0.17f, 0.022f, 20, 6), Palette::White.WithAlpha(0.9f))
                                    .Build());
     auto& probe = carriage.AddChild("RayPoint", {.position = {0.0f, RaisedHeight, 0.0f}});
@@ -72,7 +72,8 @@ Syringe& AddSyringe(SceneObject& carriage) {
     syringe.rayPoint = AddProbe(carriage);
 
     auto& body = carriage.AddChild(
-        "Body", {.position = syringe.localSyringeRelease, .rotation = {-90.0f, 0.0f, 0.0f}});
+        "Body",
+        {.position = syringe.localSyringeRelease, .rotation = {-90.0f, 0.0f, 0.0f}, .scale = Vec3(0.84f)});
     BuildSyringeModel(body, syringe);
     syringe.vescoTarget = AddNeedle(body);
     return syringe;

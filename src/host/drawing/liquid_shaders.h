@@ -11,6 +11,7 @@ layout(location = 1) in vec3 meshNormal;
 layout(location = 2) in vec2 meshUv;
 layout(location = 3) in vec4 meshColor;
 uniform mat4 placement, viewProjection;
+uniform vec3 towardsEye;
 out vec2 uv;
 out vec3 normal;
 out float inset;
@@ -18,7 +19,9 @@ out float inset;
 void main() {
     uv = meshUv;
     normal = meshNormal;
-    inset = meshColor.r;
+    // As the eye sees it: a point high on the far side looks closer to the outline than it is.
+    vec2 outwards = meshNormal.xy / (length(meshNormal.xy) + 0.2);
+    inset = meshColor.r + dot(outwards, towardsEye.xy) * position.z;
     gl_Position = viewProjection * (placement * vec4(position, 1.0));
 })";
 
@@ -39,18 +42,11 @@ float Above(float value) {
     return clamp(0.5 + value / (fwidth(value) + 1e-5), 0.0, 1.0);
 }
 
-// A sine-like wave of period 1.
-vec3 Waves(vec3 phase) {
-    vec3 t = fract(phase) * 2.0 - 1.0;
-    return 4.0 * t * (1.0 - abs(t));
-}
-
 struct Marble {
     vec3 color;
     vec2 slope;
     float vein;   // 1 on the border between two paints.
-    float swell;  // -1 to 1 across the bands.
-};
+    };
 
 Marble MarbleHere() {
     vec4 moving = (texture(flow, uv) - 128.0 / 255.0) * 2.0;
@@ -83,10 +79,15 @@ Marble MarbleHere() {
     vec4 tones = cells[3] * (256.0 / 257.0) + cells[2] * (1.0 / 257.0);
     float tone = dot(tones, weights);
     vec2 grain = vec2(dot(tones, alongX), dot(tones, alongY));
-    vec3 waves = Waves(tone * vec3(3.7, 8.3, 19.1) + winner * vec3(94.0, 41.0, 0.0));
-    float band = dot(waves, vec3(0.5, 0.42, 0.3));
-    float crowding = smoothstep(0.02, 0.07, length(grain) * cellsPerPixel);
-    float shade = (Above(band - 0.36) - Above(-band - 0.52) + 0.12 * band) * (1.0 - crowding);
+    const vec3 Frequencies = vec3(2.9, 6.1, 14.3), Heights = vec3(0.42, 0.46, 0.32);
+    vec3 phases = fract(tone * Frequencies) * 2.0 - 1.0;
+    vec3 waves = 4.0 * phases * (1.0 - abs(phases));
+    float band = dot(waves, Heights);
+    float tonePerPixel = length(grain) * cellsPerPixel;
+    float bandPerPixel = (abs(dot(8.0 - 16.0 * abs(phases), Frequencies * Heights)) + 6.0) * tonePerPixel;
+    vec2 lightAndDark = clamp(0.5 + vec2(band - 0.36, -band - 0.54) / (bandPerPixel + 1e-4), 0.0, 1.0);
+    float crowding = smoothstep(0.015, 0.05, tonePerPixel);
+    float shade = (lightAndDark.x - lightAndDark.y + 0.07 * band) * (1.0 - crowding);
 
     float columns = float(textureSize(palette, 0).x);
     vec3 own = texture(palette, vec2((winner * 255.0 + 0.5) / columns, 0.5 + shade / 3.0)).rgb;
@@ -94,8 +95,9 @@ Marble MarbleHere() {
     float share = rival < 0.0 ? 1.0 : clamp(0.5 + border / cellsPerPixel, 0.0, 1.0);
 
     vec2 relief = grain / (length(grain) + 0.006) * waves.y * (1.0 - crowding);
-    float vein = clamp(0.5 + (0.45 * waves.x + 0.3 - border) / cellsPerPixel, 0.0, 1.0);
-    return Marble(mix(other, own, share), moving.zw + relief * 0.07, vein, waves.x);
+    float veinWidth = abs(fract(dot(uv, vec2(1.9, 2.6))) - 0.5) * 3.4 - 0.6;
+    float vein = clamp(0.5 + (veinWidth - border) / cellsPerPixel, 0.0, 1.0) * clamp(veinWidth * 3.0, 0.0, 1.0);
+    return Marble(mix(other, own, share), moving.zw + relief * 0.095, vein);
 }
 )";
 
@@ -113,7 +115,7 @@ void main() {
     // Slopes that face the light glint, the more readily on the side where its reflection lies.
     vec2 fromSheen = fromCentre - vec2(-0.4, -0.35);
     float sheen = max(1.0 - dot(fromSheen, fromSheen) * 1.3, 0.0);
-    color = mix(color, vec3(1.0), 0.07 * sheen + 0.8 * Above(tilt + 0.075 * sheen - 0.112));
+    color = mix(color, vec3(1.0), 0.07 * sheen + 0.8 * Above(0.028 - abs(tilt + 0.07 * sheen - 0.125)));
     pixel = vec4(color, 1.0);
 })";
 
@@ -129,21 +131,21 @@ void main() {
 
     // The paint stops short of the outline, and rounds off towards its own edge.
     float amount = texture(cover, uv).r;
-    float wet = min(Above(amount - 0.5), Above(min(inset - 0.13, n.z)));
+    float wet = min(Above(amount - 0.5), Above(min(inset - 0.1, n.z + 0.2)));
     float lip = 1.0 - smoothstep(0.5, 0.95, amount);
     float lit = clamp(dot(normalize(n - vec3(paint.slope, 0.0)), towardsSun) * 0.74 + 0.26, 0.0, 1.0);
     vec3 color = mix(paint.color, vec3(1.0), paint.vein * 0.85);
     color = mix(color, color * color, 0.45 - 0.45 * lit + 0.3 * lip) * (0.86 + 0.17 * lit);
     color = mix(color, vec3(1.0), 0.55 * Above(0.6 - amount));
-    pixel = mix(vec4(0.52), vec4(color, 1.0), wet);
+    pixel = mix(vec4(0.56), vec4(color, 1.0), wet);
 
-    float skin = smoothstep(0.4, 0.04, inset);
+    float skin = smoothstep(0.3, 0.05, inset);
     pixel = mix(pixel, vec4(edgeColor.rgb, 1.0), skin * skin * mix(0.92, 0.45, wet));
-    pixel = mix(pixel, vec4(1.0), smoothstep(0.72, 0.95, edge) * 0.6);
+    pixel = mix(pixel, vec4(1.0), smoothstep(0.62, 0.9, edge) * 0.75);
 
     // Streaks follow the outline where it faces the light, and more faintly opposite.
-    float facing = dot(normalize(n.xy + 1e-4), vec2(-0.66, -0.75));
-    float streak = max((facing - 0.84) * 0.62, (-facing - 0.93) * 0.5) - abs(inset - 0.44);
+    float facing = dot(n.xy / max(length(n.xy), 0.28), vec2(-0.66, -0.75));
+    float streak = max((facing - 0.84) * 0.4, (-facing - 0.93) * 0.35) - abs(inset - 0.27);
     float sheen = smoothstep(0.86, 1.0, dot(normalize(n - vec3(paint.slope * wet, 0.0)), halfway));
     pixel = mix(pixel, vec4(1.0), max(0.88 * Above(min(streak, n.z)), 0.13 * sheen * sheen));
 })";

@@ -151,18 +151,26 @@ void FlowField::Drag(Vec2 at, Vec2 step) {
     });
 }
 
-void FlowField::Whirl(float strength, float seconds) {
+void FlowField::Swirl(float strength, float seconds) {
     constexpr int Whirls = 5;
     _whirlClock = std::fmod(_whirlClock + seconds, 3600.0f);
     for (int k = 0; k < Whirls; ++k) {
         const float turn = static_cast<float>(k) * (2.0f * Pi / Whirls) + _whirlClock * 0.11f;
         const float orbit = 13.0f + 6.0f * std::sin(_whirlClock * 0.23f + static_cast<float>(k) * 2.4f);
-        const auto alongX = Bell(Side / 2.0f + orbit * std::cos(turn), 17.0f);
-        const auto alongY = Bell(Side / 2.0f + orbit * std::sin(turn), 17.0f);
-        const float push = (k % 2 ? -190.0f : 160.0f) * strength * seconds;
-        for (int y = 1; y < Side - 1; ++y) {
-            for (int x = 0; x < Side; ++x) _stream[y * Side + x] += alongX[x] * (alongY[y] * push);
-        }
+        const Vec2 centre = Side / 2.0f + orbit * Vec2(std::cos(turn), std::sin(turn));
+        Wind(centre, 17.0f, (k % 2 ? -190.0f : 160.0f) * strength * seconds);
+    }
+}
+
+void FlowField::Spin(float strength, float seconds) {
+    Wind(Vec2(Side / 2.0f), 40.0f, 620.0f * strength * seconds);
+}
+
+void FlowField::Wind(Vec2 centre, float radius, float push) {
+    const auto alongX = Bell(centre.x, radius);
+    const auto alongY = Bell(centre.y, radius);
+    for (int y = 1; y < Side - 1; ++y) {
+        for (int x = 0; x < Side; ++x) _stream[y * Side + x] += alongX[x] * (alongY[y] * push);
     }
 }
 

@@ -31,8 +31,10 @@ public:
     void Dent(Vec2 at, float depth);
     /// Drags the paint along behind something that has moved by `step`.
     void Drag(Vec2 at, Vec2 step);
-    /// Winds up a few wandering whirls.
-    void Whirl(float strength, float seconds);
+    /// Winds up a few small whirls that wander about.
+    void Swirl(float strength, float seconds);
+    /// Winds up one large whirl in the middle.
+    void Spin(float strength, float seconds);
 
     /// Stable up to `LongestStep`.
     void Step(float seconds);
@@ -52,6 +54,7 @@ public:
     const Grid& Ripples() const { return _ripple; }
 
 private:
+    void Wind(Vec2 centre, float radius, float push);
     void Spread(float seconds);
     void SpillDownTo(float allowed);
     void FindVelocity();

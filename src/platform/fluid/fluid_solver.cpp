@@ -43,7 +43,7 @@ void FluidSolver::Advance(float seconds) {
     const int steps = SaturateToInt(std::ceil(seconds / FlowField::LongestStep));
     for (int step = 0; step < steps; ++step) {
         Pour(seconds / static_cast<float>(steps));
-        container->_pool->Step(seconds / static_cast<float>(steps), swirl);
+        container->_pool->Step(seconds / static_cast<float>(steps), swirl, spin);
     }
 }
 

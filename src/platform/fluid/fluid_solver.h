@@ -11,7 +11,8 @@ class FluidContainer;
 class FluidSolver : public Component {
 public:
     Ref<FluidContainer> container;
-    float swirl = 1.0f;  ///< How strongly disturbed paint curls into whirls.
+    float swirl = 1.0f;  ///< How strongly disturbed paint curls into small whirls.
+    float spin = 0.0f;   ///< How strongly it turns about the middle as a whole.
 
     /// For the fluid service: lets the dipped targets pour, and moves the paint on.
     void Advance(float seconds);

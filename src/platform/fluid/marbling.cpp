@@ -13,11 +13,15 @@ constexpr int FullDepth = 255;
 constexpr float DepthPerCell = 48.0f;
 constexpr float FullTone = 65535.0f;
 
-constexpr float DissolveRate = 42.0f;  ///< Depth a second.
-constexpr float ToneReturnRate = 0.1f;
+constexpr float DissolveRate = 30.0f;  ///< Depth a second.
+constexpr float ToneReturnRate = 0.13f;
 
 /// Positions between cells are whole numbers of this many steps.
 constexpr int Steps = 128;
+
+bool Differ(Cell a, Cell b, Cell c) {
+    return ((a.paint ^ b.paint) | (a.paint ^ c.paint)) != 0;
+}
 
 /// What lies at a point between four cells, the first of which is `corner`.
 Cell Between(const Cell* corner, int x, int y) {
@@ -34,7 +38,7 @@ Cell Between(const Cell* corner, int x, int y) {
     }
 
     std::uint8_t paint = cells[0].paint;
-    if ((paint ^ cells[1].paint) | (paint ^ cells[2].paint) | (paint ^ cells[3].paint)) {
+    if (Differ(cells[0], cells[1], cells[2]) || paint != cells[3].paint) {
         // The paint with the most depth here wins, by its lead over the rest.
         int best = 0;
         for (const Cell& candidate : cells) {
@@ -55,6 +59,23 @@ Cell Between(const Cell* corner, int x, int y) {
 
 }  // namespace
 
+void Marbling::SmoothBorders() {
+    _before = _cells;
+    for (int i = Side; i < Side * (Side - 1); ++i) {
+        const Cell own = _before[i];
+        const Cell around[] = {_before[i - 1], _before[i + 1], _before[i - Side], _before[i + Side]};
+        if (!Differ(own, around[0], around[1]) && !Differ(own, around[2], around[3])) continue;
+
+        int lead = 4 * own.depth;
+        std::uint8_t rival = own.paint;
+        for (const Cell& neighbour : around) {
+            lead += neighbour.paint == own.paint ? neighbour.depth : -neighbour.depth;
+            if (neighbour.paint != own.paint) rival = neighbour.paint;
+        }
+        _cells[i] = {lead >= 0 ? own.paint : rival, static_cast<std::uint8_t>(std::abs(lead) / 8), own.tone};
+    }
+}
+
 float Marbling::StirredTone(Vec2 point) {
     struct Whirl {
         Vec2 centre;
@@ -73,7 +94,8 @@ float Marbling::StirredTone(Vec2 point) {
         const float angle = radians * inside * inside * inside;
         point = centre + arm * std::cos(angle) + Vec2(-arm.y, arm.x) * std::sin(angle);
     }
-    return Clamp01(0.7f * point.x + 0.3f * point.y);
+    // Rings outlast the turning of the whole surface; the slant opens them into arcs.
+    return Clamp01(1.55f * glm::distance(point, Vec2(0.5f)) + 0.45f * point.x - 0.14f);
 }
 
 const Marbling& Marbling::Stirred() {
@@ -82,8 +104,8 @@ const Marbling& Marbling::Stirred() {
         for (int y = 0; y < Side; ++y) {
             for (int x = 0; x < Side; ++x) {
                 const float tone = StirredTone((Vec2(x, y) + 0.5f) / static_cast<float>(Side));
-                marbling->_cells[0][y * Side + x] = {BasePaint, FullDepth,
-                                                     static_cast<std::uint16_t>(tone * FullTone)};
+                marbling->_cells[y * Side + x] = {BasePaint, FullDepth,
+                                                  static_cast<std::uint16_t>(tone * FullTone)};
             }
         }
         return marbling;
@@ -108,7 +130,7 @@ std::uint8_t Marbling::PaintOf(Color color) {
 
 void Marbling::Flood(Color color, float tone) {
     _paints = 1;
-    _cells[_front].fill({PaintOf(color), FullDepth, static_cast<std::uint16_t>(tone * FullTone)});
+    _cells.fill({PaintOf(color), FullDepth, static_cast<std::uint16_t>(tone * FullTone)});
 }
 
 void Marbling::Stamp(Vec2 centre, float radius, Color color, float tone, float blend) {
@@ -121,7 +143,7 @@ void Marbling::Stamp(Vec2 centre, float radius, Color color, float tone, float b
 
     for (int y = low.y; y <= high.y; ++y) {
         for (int x = low.x; x <= high.x; ++x) {
-            Cell& cell = _cells[_front][y * Side + x];
+            Cell& cell = _cells[y * Side + x];
             const float distance = glm::distance(Vec2(x, y) + 0.5f, centre);
             const auto depth = static_cast<std::uint8_t>(
                 std::min(std::abs(radius - distance) * DepthPerCell + 1.0f, 255.0f));
@@ -142,9 +164,7 @@ void Marbling::Follow(const FlowField& flow) {
     constexpr int Coarse = FlowField::Side;
     constexpr float Scale = Fineness * Steps;
     constexpr int Farthest = (Side - 1) * Steps - 1;
-    const Grid& from = _cells[_front];
-    Grid& to = _cells[_front ^= 1];
-    to = from;
+    _before = _cells;
 
     // Block by block between the centres of four coarse cells, the first of which is a fine cell's too.
     for (int row = 0; row < Coarse - 1; ++row) {
@@ -167,8 +187,8 @@ void Marbling::Follow(const FlowField& flow) {
                 for (int across = 0; across < Fineness; ++across, source += stride) {
                     const unsigned sx = std::clamp(static_cast<int>(source.x), 0, Farthest);
                     const unsigned sy = std::clamp(static_cast<int>(source.y), 0, Farthest);
-                    to[y * Side + x + across] =
-                        Between(&from[sy / Steps * Side + sx / Steps], sx % Steps, sy % Steps);
+                    _cells[y * Side + x + across] =
+                        Between(&_before[sy / Steps * Side + sx / Steps], sx % Steps, sy % Steps);
                 }
             }
         }
@@ -178,9 +198,9 @@ void Marbling::Follow(const FlowField& flow) {
 void Marbling::Dissolve(float seconds) {
     const int bite = static_cast<int>(DissolveRate * seconds + 0.5f);
     const int pull = static_cast<int>(ToneReturnRate * seconds * 4096.0f);
-    const Grid& stirred = Stirred()._cells[0];
+    const Grid& stirred = Stirred()._cells;
     for (std::size_t i = 0; i < stirred.size(); ++i) {
-        Cell& cell = _cells[_front][i];
+        Cell& cell = _cells[i];
         const int base = (cell.paint == BasePaint ? cell.depth : -cell.depth) + bite;
         cell = {base >= 0 ? BasePaint : cell.paint,
                 static_cast<std::uint8_t>(std::min(std::abs(base), FullDepth)),
@@ -190,7 +210,7 @@ void Marbling::Dissolve(float seconds) {
 
 Color Marbling::ColorAt(Vec2 point) const {
     const Vec2i cell(glm::clamp(point * static_cast<float>(Fineness), 0.0f, Side - 1.0f));
-    return _palette[_cells[_front][cell.y * Side + cell.x].paint];
+    return _palette[_cells[cell.y * Side + cell.x].paint];
 }
 
 }  // namespace Platform

@@ -28,7 +28,9 @@ public:
         std::uint16_t tone = 0;          ///< Smooth; its contours are drawn as light and dark bands.
     };
 
-    /// Straight bands twisted by five whirls, at a point of the unit square.
+    using Grid = std::array<Cell, Side * Side>;
+
+    /// Rings twisted by five whirls, at a point of the unit square.
     static float StirredTone(Vec2 point);
     /// Base paint all over, in those tones.
     static const Marbling& Stirred();
@@ -39,23 +41,23 @@ public:
     void Stamp(Vec2 centre, float radius, Color color, float tone, float blend);
     /// Moves the pattern by the flow's drift.
     void Follow(const FlowField& flow);
+    /// Where the flow has squeezed a border to less than a cell, it would otherwise show the grid's steps.
+    void SmoothBorders();
     /// Lets the base paint eat into the other colours, and its bands come back.
     void Dissolve(float seconds);
 
     Color ColorAt(Vec2 point) const;
 
     /// Row by row.
-    std::span<const Cell> Cells() const { return _cells[_front]; }
+    std::span<const Cell> Cells() const { return _cells; }
     std::span<const Color> Palette() const { return std::span(_palette).first(_paints); }
 
 private:
-    using Grid = std::array<Cell, Side * Side>;
-
     /// Once the palette is full, the nearest colour in it.
     std::uint8_t PaintOf(Color color);
 
-    std::array<Grid, 2> _cells;
-    std::size_t _front = 0;
+    Grid _cells;
+    Grid _before;  ///< A copy to read while the cells are rewritten.
     std::array<Color, PaletteSize> _palette;
     std::size_t _paints = 1;
 };

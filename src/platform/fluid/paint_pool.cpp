@@ -7,7 +7,7 @@ namespace Platform {
 namespace {
 
 constexpr float MoveInterval = 0.13f;
-constexpr float TonePeriod = 14.0f;
+constexpr float TonePeriod = 12.0f;
 constexpr float WhirlSeconds = 0.25f;  ///< For how long after a disturbance the whirls are driven.
 
 }  // namespace
@@ -40,13 +40,13 @@ void PaintPool::Pour(Vec2 at, float radius, float area, Color color, float secon
                          _flow.DriftAt(at + along).y - _flow.DriftAt(at - along).y;
     const float renewed = area / (Pi * radius * radius);
     _pattern.Stamp(at + _flow.DriftAt(at), std::max(radius + shrink / 4.0f, 0.5f), color, Tone(),
-                   Clamp01(2.0f * renewed));
+                   Clamp01(renewed * (_hasBasePaint ? 0.15f : 2.0f)));
     _flow.Dent(at, std::sin(_clock * 4.0f * Pi) * seconds * Clamp01(renewed / seconds / 8.0f) * 9.0f);
     _sinceDisturbed = 0.0f;
 }
 
 void PaintPool::Splash(Vec2 at) {
-    _flow.Dent(at, 2.0f);
+    _flow.Dent(at, 1.3f);
 }
 
 void PaintPool::Stir(Vec2 at, Vec2 step) {
@@ -54,22 +54,32 @@ void PaintPool::Stir(Vec2 at, Vec2 step) {
     _sinceDisturbed = 0.0f;
 }
 
-void PaintPool::Step(float seconds, float swirl) {
+void PaintPool::Step(float seconds, float swirl, float spin) {
     if (IsAtRest()) return;
     if (_sinceDisturbed < WhirlSeconds) {
-        _flow.Whirl(swirl, seconds);
+        _flow.Swirl(swirl, seconds);
+        _flow.Spin(spin, seconds);
         _clock = std::fmod(_clock + seconds, TonePeriod);
     }
     _flow.Step(seconds);
     _sinceDisturbed += seconds;
-    _sinceMoved += seconds;
-    if (_sinceMoved >= MoveInterval) {
+    TendPattern(seconds);
+    ++_version;
+}
+
+void PaintPool::TendPattern(float seconds) {
+    // Each of these walks the whole fine grid, so they take turns.
+    const float before = std::exchange(_sinceMoved, _sinceMoved + seconds);
+    const auto isDue = [&](float share) {
+        return before < share * MoveInterval && _sinceMoved >= share * MoveInterval;
+    };
+    if (isDue(0.3f)) _pattern.SmoothBorders();
+    if (isDue(0.6f) && _hasBasePaint) _pattern.Dissolve(MoveInterval);
+    if (isDue(1.0f)) {
         _pattern.Follow(_flow);
         _flow.ForgetDrift();
-        if (_hasBasePaint) _pattern.Dissolve(_sinceMoved);
         _sinceMoved = 0.0f;
     }
-    ++_version;
 }
 
 }  // namespace Platform

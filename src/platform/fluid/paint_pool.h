@@ -22,8 +22,8 @@ public:
     /// Drags the paint along behind something that has moved by `step`.
     void Stir(Vec2 at, Vec2 step);
 
-    /// At most `FlowField::LongestStep`. Does nothing at rest.
-    void Step(float seconds, float swirl);
+    /// At most `FlowField::LongestStep`. Does nothing at rest. See `FluidSolver` for the strengths.
+    void Step(float seconds, float swirl, float spin);
     bool IsAtRest() const { return _sinceDisturbed >= SettleSeconds; }
 
     const FlowField& Flow() const { return _flow; }
@@ -36,6 +36,7 @@ private:
 
     /// Swings slowly between 0 and 1, so that paint poured later falls in other bands.
     float Tone() const;
+    void TendPattern(float seconds);
 
     FlowField _flow;
     Marbling _pattern;

@@ -26,9 +26,8 @@ std::shared_ptr<Material> MakeLiquidMaterial();
 std::shared_ptr<Material> MakeStillPaintMaterial(Color color);
 
 /// Paint inside a clear skin whose edge takes the main colour. The red of the mesh's vertex colours says
-/// how far inside the outline a vertex is, 1 being `MouldRimReach` or more.
+/// how far inside the outline a vertex is, in local units.
 std::shared_ptr<Material> MakeMouldMaterial(Color edge);
-inline constexpr float MouldRimReach = 0.6f;
 
 /// The texture coordinates that these materials need at a local point of a container of that `size`.
 Vec2 PaintUv(Vec2 local, float size);

@@ -23,7 +23,10 @@ void BuildFluid(SceneObject& root) {
     auto& container = root.Add<FluidContainer>();
     container.size = 2.0f * DiscRadius;
     container.hasBasePaint = true;
-    root.Add<FluidSolver>().container = container;
+    auto& solver = root.Add<FluidSolver>();
+    solver.container = container;
+    solver.swirl = 0.85f;
+    solver.spin = 0.55f;
     ShowMesh(root, BucketPaint::Get().disc, BucketPaint::Get().material);
 }
 
@@ -39,7 +42,9 @@ BucketPaint& BucketPaint::Get() {
 
 Placement BucketPaint::SurfaceAt(float height) {
     constexpr float Lift = Game::Scripts::Mixora::BucketController::LiquidLift;
-    return {.position = {0.0f, Lift, 0.0f}, .rotation = {-90.0f, 0.0f, 0.0f}, .scale = {1.0f, 1.0f, height - Lift}};
+    return {.position = {0.0f, Lift, 0.0f},
+            .rotation = {-90.0f, 0.0f, 0.0f},
+            .scale = {1.0f, 1.0f, height - Lift}};
 }
 
 }  // namespace Content

@@ -39,7 +39,7 @@ void AddSplash(Pigment& pigment) {
         pigment.Owner().AddChild("Splash", {.position = {0.0f, pigment.targetPointTarget.y, 0.0f}});
     pigment.dripTransform = splash.transform;
     pigment.vescoTarget = splash.Add<FluidTarget>();
-    pigment.vescoTarget->splash = 0.09f;
+    pigment.vescoTarget->splash = 0.06f;
 }
 
 void AddModels(Pigment& pigment, DispenserFit& fit) {

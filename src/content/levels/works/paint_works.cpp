@@ -1,11 +1,11 @@
 #include "content/levels/works/paint_works.h"
 
+#include "content/levels/dressing/hub_bands.h"
 #include "content/levels/works/bucket_paint.h"
 #include "content/levels/works/conveyor.h"
 #include "content/levels/works/dispenser.h"
 #include "content/levels/works/layout.h"
 #include "content/levels/works/ring_frame.h"
-#include "content/levels/dressing/hub_bands.h"
 #include "content/models/model.h"
 #include "content/scenes/channels.h"
 #include "game/mixing/automatic_rotater.h"
@@ -68,8 +68,8 @@ PigmentMixer& BuildMixer(SceneObject& parent, const MixMaterials& mix) {
     mixer.splineController = stirrer.Add<SplineFollower>();
     mixer.splineController->SetPath(AddCircularPath(object, Works::PaintRadius * 0.55f));
     mixer.vescoTarget = stirrer.Add<FluidTarget>();
-    mixer.vescoTarget->stir = 1.0f;
-    mixer.vescoTarget->flow = 0.04f;
+    mixer.vescoTarget->stir = 0.35f;
+    mixer.vescoTarget->flow = 0.015f;
     return mixer;
 }
 
