@@ -14,7 +14,8 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
 
-    Clock::time_point _began = Clock::now();
+    /// As if a frame had just been played, so that the first need not wait.
+    Clock::time_point _began = Clock::now() - std::chrono::milliseconds(17);
     Clock::time_point _due = _began;
 };
 

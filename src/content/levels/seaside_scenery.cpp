@@ -37,8 +37,8 @@ void PaintBoat(FlatPicture& picture, Vec2 keel, float size) {
         .Fill({at(-0.04f, 0.26f), at(-0.04f, 0.95f), at(-0.42f, 0.26f)}, Color::Hex(0xFFE9A3));
 }
 
-void PaintLighthouse(FlatPicture& picture, float x) {
-    const auto at = [&](float dx, float y) { return Vec2(x + dx, Horizon + y); };
+void PaintLighthouse(FlatPicture& picture, Vec2 shore) {
+    const auto at = [&](float x, float y) { return shore + Vec2(x, y); };
     const auto halfWidth = [](int storey) { return 0.19f - 0.017f * storey; };
     for (int storey = 0; storey < 4; ++storey) {
         const float low = 0.15f + 0.2f * storey;
@@ -49,7 +49,7 @@ void PaintLighthouse(FlatPicture& picture, float x) {
     picture.Fill(Rectangle(at(-0.09f, 0.95f), at(0.09f, 1.1f)), Color::Hex(0xFFE9A3))
         .Fill({at(-0.16f, 1.1f), at(0.0f, 1.28f), at(0.16f, 1.1f)}, Coral)
         .NextLayer()
-        .Fill(Arc(at(0.0f, -0.93f), 1.15f, 54.0f, 126.0f, 10), Color::Hex(0xA5E3BC));
+        .Fill(Arc(at(0.0f, -0.63f), 0.85f, 42.0f, 138.0f, 10), Color::Hex(0xA5E3BC));
 }
 
 void AddSea(SceneObject& parent) {
@@ -57,7 +57,7 @@ void AddSea(SceneObject& parent) {
     PaintSky(view, Horizon, Color::Hex(0xE2F7FF), Color::Hex(0xA6DCFF), Color::Hex(0xFFFBE6));
     view.Fill(Band(0.0f, Horizon), Gradient(0.0f, Color::Hex(0x9ADFF0), Horizon, Color::Hex(0x8FD0F5)))
         .NextLayer();
-    PaintLighthouse(view, -2.5f);
+    PaintLighthouse(view, {-2.45f, 0.2f});
     PaintBoat(view, {2.45f, 0.5f}, 0.65f);
     PaintBoat(view, {-7.5f, 0.45f}, 0.9f);
     PaintBoat(view, {8.6f, 0.55f}, 0.55f);
@@ -110,7 +110,7 @@ void BuildSeasideScenery(SceneObject& parent) {
         AddModel(parent, "Starfish", SharedMesh("Starfish", Starfish), MatteMaterial(Coral),
                  {.position = {place.x, FloorY, place.y}, .rotation = {0.0f, place.x * 40.0f, 0.0f}});
     }
-    for (const float x : {-10.0f, -5.2f, 5.6f, 11.0f}) {
+    for (const float x : {-10.0f, -4.4f, 4.5f, 11.0f}) {
         AddModel(parent, "Parasol", SharedMesh("Parasol", Parasol), Striped(MatteMaterial(), 2.0f, Coral),
                  {.position = {x, FloorY, 2.1f}, .rotation = {-8.0f, 0.0f, x > 0.0f ? -8.0f : 8.0f}});
     }

@@ -21,11 +21,11 @@ void AddWall(SceneObject& parent) {
         .Fill(Rectangle({Left, 3.6f}, {Right, 12.0f}), paint);
     wall.Hang(parent, "Wall", WallZ);
 
-    // The post hides where the two rooms meet as the camera glides past.
+    // The partition hides where the two rooms meet, and the ends of the conveyor and the cross pipe.
     MeshBuilder trim;
     trim.Add(RoundedBox({Right - Left, 0.36f, 0.3f}, 0.04f, 1), Palette::White,
              {.position = {(Left + Right) / 2.0f, TopY, WallZ}})
-        .Add(RoundedBox({0.9f, 14.0f, 2.2f}, 0.15f), Palette::BucketRim, {.position = {Left, 5.0f, 4.0f}})
+        .Add(RoundedBox({0.9f, 14.0f, 7.0f}, 0.15f), Palette::BucketRim, {.position = {Left, 5.0f, 1.6f}})
         .Add(RoundedBox({0.6f, 1.2f, WallZ - Front}, 0.12f), Palette::BucketRim,
              {.position = {Left, -0.55f, (WallZ + Front) / 2.0f}});
     AddModel(parent, "Trim", std::make_shared<Mesh>(trim.Build()), MatteMaterial());
