@@ -4,8 +4,8 @@
 
 namespace Content {
 
-/// Hides another object for as long as its own shows. The game switches only the cover of a card; this
-/// keeps the face underneath from showing round its edges.
+/// Hides another object for as long as its own shows. The game switches only the lock of a card, say;
+/// this keeps the face underneath from showing round its edges.
 class Cover : public Component {
 public:
     Ref<SceneObject> hidden;

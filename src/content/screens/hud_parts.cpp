@@ -52,7 +52,7 @@ Button& AddSideButton(SceneObject& parent, std::string name, std::string_view ic
 
 SceneObject& AddHint(SceneObject& parent, std::string name, const Frame& frame, std::string_view text) {
     auto& pill = AddShape(parent, std::move(name), frame, Shape::Flat(Ink, 24.0f)).Owner();
-    AddLabel(pill, "Caption", Whole(8.0f), text, 19.0f, Color::White());
+    AddLabel(pill, "Caption", Whole(8.0f), text, 19.0f, Color::White()).style.fit = TextFit::Wrap;
     return pill;
 }
 

@@ -120,8 +120,8 @@ SceneObject& Pointing(SceneObject& hint, float x, bool isUp) {
 }
 
 void AddOutOfPaintHints(SceneObject& controls, FillLiquidPanel& panel) {
-    auto& reason = AddHint(controls, "OutOfPaintHint", OnScreen(Edge::Bottom, 270, 652, 372, 64),
-                           "Out of paint!\nGo home and SELL a bucket for more");
+    auto& reason = AddHint(controls, "OutOfPaintHint", OnScreen(Edge::Bottom, 270, 652, 296, 66),
+                           "Out of paint! Go home and SELL a bucket to get more");
     auto& way = AddHint(controls, "GetPaintHint", OnScreen(Edge::Top, 76, 270, 128, 34), "Get paint");
     panel.outOfColorFbObject = {Pointing(reason, 0.0f, false), Pointing(way, -24.0f, true)};
 }

@@ -2,6 +2,7 @@
 
 #include "content/scenes/play_managers.h"
 #include "content/screens/collection_screen.h"
+#include "content/screens/cover.h"
 #include "content/screens/editor_screen.h"
 #include "content/screens/game_screen.h"
 #include "content/screens/liquid_screen.h"
@@ -24,12 +25,17 @@ void BuildPlayCanvas(Scene& scene, const PlayManagers& managers) {
 
     menu.myColorPanel = BuildCollectionPanel(canvas);
     menu.fillLiquidPanel = BuildLiquidScreen(canvas, managers, *menu.myColorPanel);
-    menu.tutorialPanel = BuildTutorialScreen(canvas, "TAP TO START", "Sell your paint, buy upgrades");
 
     // The shop dims all of the HUD but the money.
     menu.gamePanel = BuildGameScreen(canvas, managers);
     AddShopView(menu.gamePanel->Owner(), *menu.fillLiquidPanel, *managers.liquidFactory);
     AddMoneyCounter(*menu.gamePanel);
+
+    // It stands in front of the tap hint, which would only repeat it.
+    menu.tutorialPanel = BuildTutorialScreen(canvas, "TAP TO START", "Sell your paint, buy upgrades");
+    // Its advice is about the paint view.
+    menu.fillLiquidPanel->fillLiquidPanel->Add<Cover>().hidden =
+        menu.tutorialPanel->Owner().Find("TutorialCard");
 
     AddCollectionView(canvas, *menu.myColorPanel);
     menu.settingsPanel = BuildSettingsScreen(canvas);

@@ -38,7 +38,9 @@ Button& AddLook(SceneObject& card, const Upgrade& upgrade, bool isAffordable) {
 
     AddShape(look, "Tile", At(-42, -24, 54, 54),
              Shape::Flat(isAffordable ? upgrade.tile : Color::Hex(0xDAD9E5), 17.0f));
-    AddIcon(look, upgrade.icon, -42.0f, -24.0f, 48.0f).look = icons;
+    Image& icon = AddIcon(look, upgrade.icon, -42.0f, -24.0f, 48.0f);
+    icon.look = icons;
+    if (!isAffordable) icon.color = Color::Hex(0xDCDBE4);
     AddShape(look, "PriceTag", At(0, 31, 135, 38), Low(isAffordable ? Green : Grey, 16.0f));
     AddIcon(look, "coin", -30.0f, 30.5f, 32.0f).look = icons;
     return button;

@@ -19,6 +19,9 @@ constexpr float LargestEm = 480.0f;
 /// Smaller letters are made at twice the size, so that they stay crisp between pixels.
 constexpr float SmallEm = 44.0f;
 
+/// One for the world and one for the screen.
+constexpr int RendersInAFrame = 2;
+
 int WholePixels(float length) {
     return std::max(1, SaturateToInt(length + 0.5f));
 }
@@ -77,7 +80,10 @@ void AtlasPainter::DrawText(const PaintArea& area, std::string_view text, const 
 
 bool AtlasPainter::MakeRoom(int attempt) {
     if (!_pictures.GetAtlas().IsFull()) return false;
-    if (attempt > 0) return _pictures.Grow();
+    // Full again within a frame of being cleared: all that is in it is in use.
+    const bool isTooSmall = std::exchange(_rendersSinceClear, 0) <= RendersInAFrame;
+    if (isTooSmall && _pictures.Grow()) return true;
+    if (attempt > 0) return false;
     _pictures.Clear();
     return true;
 }

@@ -24,6 +24,7 @@ public:
     template <class Paint>
     void Render(Paint&& paint) {
         glActiveTexture(GL_TEXTURE0);
+        ++_rendersSinceClear;
         int attempt = 0;
         do {
             _batch.Clear();
@@ -60,6 +61,7 @@ private:
     TextLayout _layout;
     QuadBatch _batch;
     Projection _projection;
+    std::int64_t _rendersSinceClear = 0;
 };
 
 }  // namespace Host

@@ -29,7 +29,8 @@ Bitmap DrawSquare(const Texture& texture, int side) {
 /// Pale, with a touch of the interface's violet.
 Color32 Greyed(Color32 pixel) {
     const Color color = pixel.ToColor();
-    const float grey = Lerp(color.a, 0.3f * color.r + 0.59f * color.g + 0.11f * color.b, 0.62f);
+    const float grey =
+        std::min(0.27f * color.r + 0.53f * color.g + 0.1f * color.b + 0.19f * color.a, color.a);
     return Color32::From({grey * 0.97f, grey * 0.965f, std::min(grey * 1.07f, color.a), color.a});
 }
 

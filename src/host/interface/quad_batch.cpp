@@ -9,12 +9,13 @@ using namespace Platform;
 
 namespace {
 
+// Without "centroid", a multisampled pixel on a quad's edge would read from beyond its picture.
 constexpr std::string_view VertexSource = R"(
 layout(location = 0) in vec4 position;
 layout(location = 1) in vec2 texel;
 layout(location = 2) in vec4 cornerTint;
 uniform float atlasSide;
-out vec2 uv;
+centroid out vec2 uv;
 flat out vec4 tint;
 void main() {
     uv = texel / atlasSide;
@@ -25,7 +26,7 @@ void main() {
 // As short as it can be: a software renderer pays for every instruction at every pixel.
 constexpr std::string_view FragmentSource = R"(
 uniform sampler2D atlas;
-in vec2 uv;
+centroid in vec2 uv;
 flat in vec4 tint;
 out vec4 pixel;
 void main() {

@@ -14,7 +14,17 @@ namespace {
 constexpr int MeasuringSize = 1000;
 
 /// Chinese characters fill their em; at this share of it they stand as tall as the digits beside them.
-constexpr float FallbackScale = 0.74f;
+constexpr float FallbackScale = 0.78f;
+
+/// Added all round every letter, in ems: even the font's bold is too light for a toy-like look.
+constexpr float ExtraWeight = 0.017f;
+constexpr float FallbackExtraWeight = 0.007f;
+
+/// The letter itself, or a line of `stroke` pixels to either side of its edge.
+Bitmap Render(TTF_Font* font, char32_t character, int stroke) {
+    TTF_SetFontOutline(font, stroke);
+    return Bitmap::Take(TTF_RenderGlyph32_Blended(font, character, {255, 255, 255, 255}));
+}
 
 }  // namespace
 
@@ -46,7 +56,7 @@ float Typeface::Advance(char32_t character) {
         int advance = 0;
         TTF_GlyphMetrics32(FontFor(character, MeasuringSize), character, nullptr, nullptr, nullptr, nullptr,
                            &advance);
-        known->second = static_cast<float>(advance) / MeasuringSize;
+        known->second = static_cast<float>(advance) / MeasuringSize + ExtraWeight * 0.5f;
     }
     return known->second;
 }
@@ -57,11 +67,22 @@ Typeface::Glyph Typeface::Draw(char32_t character, int size, int outline) {
     int top = 0;
     TTF_GlyphMetrics32(font, character, &left, nullptr, nullptr, &top, nullptr);
     // The library's surface starts at the pen and the top of the line, unless the letter reaches beyond.
-    const Vec2i penFromTopLeft = Vec2i(std::max(-left, 0), std::max(TTF_FontAscent(font), top)) + outline;
+    const Vec2i penFromTopLeft{std::max(-left, 0), std::max(TTF_FontAscent(font), top)};
 
-    TTF_SetFontOutline(font, outline);
-    Bitmap bitmap = Bitmap::Take(TTF_RenderGlyph32_Blended(font, character, {255, 255, 255, 255}));
-    const Vec2i pen{penFromTopLeft.x, bitmap.size.y - penFromTopLeft.y};
+    // Strokes come in whole pixels; a thinner one is drawn fainter instead.
+    const float width = outline + size * (font == _main.get() ? ExtraWeight : FallbackExtraWeight);
+    const int stroke = std::max(1, SaturateToInt(width + 0.5f));
+    const float strength = std::min(width, 1.0f);
+    const Bitmap letter = Render(font, character, 0);
+    Bitmap bitmap = Render(font, character, stroke);
+    const Bitmap inside = letter.Region({-stroke, letter.size.y + stroke - bitmap.size.y}, bitmap.size);
+    std::ranges::transform(
+        bitmap.pixels, inside.pixels, bitmap.pixels.begin(), [&](Color32 edge, Color32 body) {
+            const auto sum = static_cast<std::uint8_t>(std::min(edge.a * strength + body.a, 255.0f));
+            return Color32{sum, sum, sum, sum};
+        });
+
+    const Vec2i pen{penFromTopLeft.x + stroke, bitmap.size.y - penFromTopLeft.y - stroke};
     const Vec2i corner = bitmap.Trim() - pen;
     return {std::move(bitmap), corner};
 }

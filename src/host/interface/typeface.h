@@ -26,8 +26,7 @@ public:
     /// How far the pen moves, in ems.
     float Advance(char32_t character);
 
-    /// At an em of `size` pixels. With an `outline`, a stroke of that many pixels to either side of the
-    /// letter's edge, to go behind it.
+    /// At an em of `size` pixels. An `outline` makes it that many pixels fatter all round.
     Glyph Draw(char32_t character, int size, int outline);
 
 private:

@@ -20,8 +20,6 @@ public:
     /// the text ("1." to "1") does not get in the way of the typing.
     void SetText(std::string_view text);
 
-    bool IsEditing() const { return _isEditing; }
-
 private:
     void OnPointerDown(const PointerEvent& event) override;
     void Update() override;
