@@ -74,9 +74,10 @@ void BucketController::ResetColor(std::function<void()> completed) {
     _currentZScale = minScale;
 
     // The tween is the conveyor's, not the container's, which may be replaced before the bucket is empty.
+    // It only ever lowers the level: an empty bucket that takes the fluid meanwhile stays empty.
     const auto level = [this] { return vexaContainer ? FluidLevel() : minScale; };
     const auto drainTo = [this](float zScale) {
-        if (vexaContainer) SetFluidLevel(zScale);
+        if (vexaContainer) SetFluidLevel(std::min(zScale, FluidLevel()));
     };
     Tweens::Value(*this, level, drainTo, minScale, resetScaleTransitionDuration)
         .OnComplete(*this, [this, completed = std::move(completed)] {
@@ -145,8 +146,8 @@ void BucketController::BucketSlide(Ref<SplineFollower> bucket) {
 
 void BucketController::SlideTheBucket(SplineFollower& bucket, float pos, int index) const {
     Tweens::Value(
-        bucket, [&bucket] { return bucket.Position(); }, [&bucket](float value) { bucket.SetPosition(value); },
-        pos, Teleport(index) ? 0.0f : movingDuration);
+        bucket, [&bucket] { return bucket.Position(); },
+        [&bucket](float value) { bucket.SetPosition(value); }, pos, Teleport(index) ? 0.0f : movingDuration);
 }
 
 void BucketController::SetLiquidParent() {

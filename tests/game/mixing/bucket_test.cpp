@@ -122,6 +122,20 @@ TEST_F(BucketTest, ASaleEndsEvenIfTheFluidIsReplacedWhileItDrains) {
     EXPECT_GT(Level(), Conveyor().minScale);
 }
 
+TEST_F(BucketTest, ASaleDuringAStepLeavesNoPaintInTheAirNorInTheNextBucket) {
+    const MeshRenderer& fluid = *Conveyor().vexaContainer->Owner().Get<MeshRenderer>();
+    FillBucket();
+    game.Wait(Conveyor().movingDuration - 0.15f);
+    TapAt(Controls::Sell);
+    game.Step();
+    EXPECT_FALSE(fluid.IsEnabled());
+
+    ASSERT_TRUE(game.WaitUntil([] { return Conveyor().state == State::Static; }));
+    EXPECT_EQ(Paint().state, State::Sliding);
+    EXPECT_TRUE(fluid.IsEnabled());
+    EXPECT_EQ(Level(), Conveyor().minScale);
+}
+
 TEST_F(BucketTest, AReplacedFluidKeepsItsTargetsLevelAndColour) {
     const Color color = PaintAfter(5);
     const Ref<FluidContainer> old = Conveyor().vexaContainer;

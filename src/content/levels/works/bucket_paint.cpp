@@ -1,5 +1,6 @@
 #include "content/levels/works/bucket_paint.h"
 
+#include "content/levels/dressing/hide_with_bucket.h"
 #include "content/levels/works/layout.h"
 #include "content/models/model.h"
 #include "game/mixing/bucket_controller.h"
@@ -27,7 +28,8 @@ void BuildFluid(SceneObject& root) {
     solver.container = container;
     solver.swirl = 0.85f;
     solver.spin = 0.55f;
-    ShowMesh(root, BucketPaint::Get().disc, BucketPaint::Get().material);
+    root.Add<HideWithBucket>().renderer =
+        ShowMesh(root, BucketPaint::Get().disc, BucketPaint::Get().material);
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ MeshBuilder CommonPaint(float funnelRadius, float socketHeight) {
     paint.Add(Lathe(
         {{0.0f, Tip - 0.02f}, {0.04f, Tip}, {0.058f, Tip + 0.06f}, {0.085f, -0.22f}, {funnelRadius, -0.06f}},
         10));
-    paint.Add(Sphere(0.052f, 6), Palette::White, OnPipe(PipeBendDegrees + 6.0f, socketHeight));
+    paint.Add(Sphere(0.052f, DetailSegments), Palette::White, OnPipe(PipeBendDegrees + 6.0f, socketHeight));
     return paint;
 }
 

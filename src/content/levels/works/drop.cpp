@@ -20,7 +20,7 @@ MeshData Teardrop() {
         drop.normals[i] = Normalized(Normalized(drop.vertices[i]) + catchLight * 0.45f);
 
     const Placement trailing{.position = {0.0f, 2.8f * Radius, 0.0f}};
-    return MeshBuilder().Add(drop).Add(Sphere(Radius * 0.3f, 6), Palette::White, trailing).Build();
+    return MeshBuilder().Add(drop).Add(Sphere(Radius * 0.3f, 8), Palette::White, trailing).Build();
 }
 
 }  // namespace
