@@ -12,6 +12,7 @@ ENUM_NAMES(BobStates, Start, Walk, Run, Attack, Die, Pause)
 class BobScript : public FiniteStateMachine {
 protected:
     void Update() override;
+    void FixedUpdate() override { FiniteStateMachine::FixedUpdate(); }
     void OnCreate() override;
 
 private:

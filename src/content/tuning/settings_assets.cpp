@@ -18,9 +18,7 @@ using OvridGame::Levels::LevelSettings;
 
 constexpr std::size_t ColorTypeCount = Enums::Entries<ColorType>.size();
 
-// In the order of their enumerations.
-constexpr std::array<std::string_view, 9> EaseNames{
-    "Linear", "InQuad", "OutQuad", "InOutQuad", "InCubic", "OutCubic", "InOutSine", "InBack", "OutBack"};
+// In the order of the enumeration.
 constexpr std::array<std::string_view, 3> UpgradeTypeNames{"Speed", "Paint", "Merge"};
 
 /// The game finds the entries of some lists by position, so each must be the one that belongs there.
@@ -34,6 +32,12 @@ ColorType ExpectColorType(const JsonField& field, std::size_t position) {
     return entry.value;
 }
 
+Ease ReadEase(const JsonField& field) {
+    std::vector<std::string_view> names;
+    for (const auto& entry : Enums::Entries<Ease>) names.push_back(entry.name);
+    return Enums::Entries<Ease>[field.OneOf(names)].value;
+}
+
 void Read(const JsonField& json, GameSettings& settings) {
     settings.rayTransitionDuration = json["rayTransitionDuration"].Float(0.0f);
     settings.maxPigmentCount = json["maxPigmentCount"].Int(1);
@@ -43,7 +47,7 @@ void Read(const JsonField& json, GameSettings& settings) {
     }
     settings.dripSpeed = json["dripSpeed"].Positive();
     settings.dripBetweenDuration = json["dripBetweenDuration"].Float(0.0f);
-    settings.dripEaseType = static_cast<Ease>(json["dripEaseType"].OneOf(EaseNames));
+    settings.dripEaseType = ReadEase(json["dripEaseType"]);
     settings.scaleBetweenDuration = json["scaleBetweenDuration"].Positive();
     settings.liquidLiterByDrip = json["liquidLiterByDrip"].Float(0.0f);
     settings.normalRevenueRange = json["normalRevenueRange"].Positive();

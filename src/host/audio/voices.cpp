@@ -19,7 +19,7 @@ Voices::~Voices() {
 
 void Voices::Play(const Platform::Sound& sound) {
     if (sound.pitch <= 0.0f || sound.gain <= 0.0f) return;
-    std::ranges::rotate(_sources, _sources.begin() + 1);
+    std::rotate(_sources.begin(), _sources.begin() + 1, _sources.end());
     const ALuint source = _sources.back();
     alSourceStop(source);
     alSourcei(source, AL_BUFFER, static_cast<ALint>(BufferOf(*sound.clip)));

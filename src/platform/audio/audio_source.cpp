@@ -5,7 +5,7 @@
 namespace Platform {
 
 void AudioSource::PlayOneShot(Ref<const AudioClip> clip) const {
-    if (IsActiveAndEnabled()) PlayOnDevice({clip, pitch, mixer ? volume * mixer->Gain() : volume});
+    if (IsActiveAndEnabled()) PlayOnDevice({clip, pitch, mixer ? mixer->Gain() : 1.0f});
 }
 
 }  // namespace Platform

@@ -22,7 +22,6 @@ TEST_F(AudioTest, ASourceSoundsAtItsPitchAndItsMixersVolumeWhileItIsActive) {
     const Ref<AudioSource> source = Spawn<AudioSource>();
     source->mixer = mixer;
     source->pitch = 1.4f;
-    source->volume = 0.5f;
     mixer.SetFloat("Echo", -40.0f);
     source->PlayOneShot(ping);
     for (const float decibels : {-20.0f, -80.0f}) {
@@ -33,7 +32,7 @@ TEST_F(AudioTest, ASourceSoundsAtItsPitchAndItsMixersVolumeWhileItIsActive) {
     source->Owner().SetActive(false);
     source->PlayOneShot(ping);
     EXPECT_THAT(device.TakeSounds(),
-                ElementsAre(FieldsAre("ping", 1.4f, 0.5f), FieldsAre("ping", 1.4f, FloatNear(0.05f, 1e-6f)),
+                ElementsAre(FieldsAre("ping", 1.4f, 1.0f), FieldsAre("ping", 1.4f, FloatNear(0.1f, 1e-6f)),
                             FieldsAre("ping", 1.4f, 0.0f)));
 }
 
