@@ -3,7 +3,6 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <system_error>
 
 #include <fcntl.h>
@@ -114,7 +113,8 @@ void DataFiles::Append(std::string_view name, std::string_view text) {
 
 void DataFiles::Delete(std::string_view name) {
     if (unlink(PathOf(name).c_str()) == 0 || MeansMissing(errno)) return;
-    Log::Error("Could not delete {} in \"{}\": {}", name, Folder(), std::strerror(errno));
+    const std::error_code error(errno, std::generic_category());
+    throw std::system_error(error, fmt::format("Could not delete {} in \"{}\"", name, Folder()));
 }
 
 void DataFiles::SetAside(std::string_view name, std::string_view reason) {

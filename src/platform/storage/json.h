@@ -145,7 +145,7 @@ struct JsonForm<AssetMap<Key, Value>> {
     }
     static bool Read(const Json& json, AssetMap<Key, Value>& values) {
         if (!json.is_object()) return false;
-        values.clear();
+        values = {};
         for (const auto& item : json.items()) {
             Ref<Key> key;
             JsonForm<Ref<Key>>::Read(item.key(), key);

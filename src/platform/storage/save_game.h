@@ -30,6 +30,7 @@ public:
         return Open(file).Get(key, std::move(fallback));
     }
 
+    /// Throws when the file stays.
     static void DeleteFile(std::string_view file) { Open(file).Delete(); }
 
     /// Gives writes that failed another try.

@@ -15,6 +15,7 @@ class Image;
 class Material;
 class Text;
 class Transform;
+class WorldText;
 
 /// One coordinate of a position or a scale. A tween of it leaves the other two alone.
 enum class Along { X, Y, Z };
@@ -53,6 +54,7 @@ Tween Property(Material& target, std::string_view name, float to, float seconds)
 Tween Tint(Image& target, Color to, float seconds);
 /// Types `to` over the present text from its start, keeping rich-text tags and characters whole.
 Tween Type(Text& target, std::string to, float seconds);
+Tween Type(WorldText& target, std::string to, float seconds);
 
 // Anything else.
 

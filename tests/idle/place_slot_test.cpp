@@ -1,0 +1,101 @@
+#include "idle/objects/place_slot.h"
+
+#include "examples/idle/signs.h"
+#include "idle/idle_fixture.h"
+#include "platform/ui/world_text.h"
+
+namespace Testing {
+namespace {
+
+using Objects::Slots::PlaceSlot;
+using enum Objects::Slots::PlaceSlotState;
+
+class PlaceSlotTest : public IdleTest {
+protected:
+    /// The slot of the mine, and a player with that many gems.
+    void SpawnWorld(float gems) {
+        mine->proto = AddTemplate("MineShaft", [](SceneObject&) {});
+        slot = Spawn<PlaceSlot>([&](PlaceSlot& made) {
+            made.uniqueId = "plot";
+            made.data.producer = mine;
+            made.Owner().Add<BoxCollider>().isTrigger = true;
+            made.container = made.Owner().AddChild("Plot");
+            SceneObject& site = made.container->AddChild("Site");
+            made.constructionBuilding = site.Add<Buildings::ConstructionBuilding>();
+            made.constructionBuilding->entryPoint = site.transform;
+            made.constructionBuilding->constructionUI = Examples::AddPriceSign(site, {});
+        });
+        Inventory().AddAmount(gem, gems);
+        SpawnPlayer(20);
+    }
+
+    void Unlock() { Inventory().events.onUnlockProducer.Invoke(mine); }
+    std::string Label() const { return slot->constructionBuilding->constructionUI->infoText->GetText(); }
+
+    Ref<PlaceSlot> slot;
+};
+
+TEST_F(PlaceSlotTest, TakesPaymentOnlyOnceUnlockedAndWhileThePlayerStandsOnIt) {
+    SpawnWorld(8.0f);
+    Enter();
+    game.Wait(0.5f);
+    EXPECT_FALSE(FindByName("Site"));
+    Leave();
+    Unlock();
+    EXPECT_TRUE(FindByName("Site"));
+
+    const Ref<ResourceItem> top = stack->GetItemByIndex(7);
+    Enter();
+    game.Wait(0.3f);
+    Leave();
+    game.Wait(1.0f);
+    EXPECT_EQ(Total(gem), 5.0f);
+    EXPECT_EQ(Label(), "7");
+    EXPECT_FALSE(top);
+}
+
+TEST_F(PlaceSlotTest, APlayerWhoCameEmptyHandedMustEnterAgain) {
+    SpawnWorld(0.0f);
+    Unlock();
+    Enter();
+    stack->AddItem(Unit(gem));
+    stack->AddItem(Unit(log));
+    game.Wait(0.5f);
+    EXPECT_EQ(slot->data.paidAmount, 0.0f);
+    Leave();
+    Enter();
+    game.Wait(0.5f);
+    EXPECT_EQ(slot->data.paidAmount, 1.0f);
+    EXPECT_EQ(Total(log), 1.0f);
+}
+
+TEST_F(PlaceSlotTest, AFractionalPriceIsCompletedAndTheBuildingStaysForGood) {
+    mine->cost.amount = 2.5f;
+    SpawnWorld(8.0f);
+    Unlock();
+    Enter();
+    game.Wait(1.0f);
+    EXPECT_EQ(Total(gem), 5.0f);
+    Unlock();
+    EXPECT_EQ(slot->data.state, Producing);
+    EXPECT_FALSE(FindByName("Site"));
+    EXPECT_THAT(FindByName("MineShaft")->transform.Scale(), IsNear(Vec3(1.0f)));
+}
+
+TEST_F(PlaceSlotTest, WhatWasPaidSurvivesAKillInTheBackground) {
+    SpawnWorld(3.0f);
+    Unlock();
+    Enter();
+    game.Wait(1.0f);
+    game.App().EnterBackground();
+    game.Kill();
+
+    ComeBackAfter(5.0);
+    SpawnWorld(0.0f);
+    game.Wait(0.2f);
+    EXPECT_EQ(slot->data.state, Unlocked);
+    EXPECT_EQ(Label(), "7");
+}
+
+}  // namespace
+}  // namespace Testing
