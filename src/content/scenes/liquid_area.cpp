@@ -33,7 +33,7 @@ SceneObject& AddCarriage(SceneObject& plane) {
 
     auto& drag = carriage.Add<TouchDrag>();
     drag.planeNormal = plane.transform.Forward();
-    drag.minPosition = {-1.7f, -1.55f, 0.0f};
+    drag.minPosition = {-1.7f, -1.4f, 0.0f};
     drag.maxPosition = {1.7f, 1.7f, 0.0f};
     return carriage;
 }
@@ -49,8 +49,8 @@ FluidTarget& AddNeedle(SceneObject& body) {
 Transform& AddProbe(SceneObject& carriage) {
     const auto ring =
         std::make_shared<Mesh>(MeshBuilder()
-                                   .Add(SoftDisc(0.3f), Palette::Ink.WithAlpha(0.28f), {.scale = Vec3(0.24f)})
-                                   .Add(Torus(0.17f, 0.022f, 20, 6), Palette::White.WithAlpha(0.9f))
+                                   .Add(SoftDisc(), Palette::Ink.WithAlpha(0.45f), {.scale = Vec3(0.09f)})
+                                   .Add(Torus(0.17f, 0.022f, 28, 6), Palette::White.WithAlpha(0.9f))
                                    .Build());
     auto& probe = carriage.AddChild("RayPoint", {.position = {0.0f, RaisedHeight, 0.0f}});
     auto& marker = probe.Add<AimMarker>();

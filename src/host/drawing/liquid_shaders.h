@@ -95,8 +95,8 @@ Marble MarbleHere() {
     float share = rival < 0.0 ? 1.0 : clamp(0.5 + border / cellsPerPixel, 0.0, 1.0);
 
     vec2 relief = grain / (length(grain) + 0.006) * waves.y * (1.0 - crowding);
-    float veinWidth = abs(fract(dot(uv, vec2(1.9, 2.6))) - 0.5) * 3.4 - 0.6;
-    float vein = clamp(0.5 + (veinWidth - border) / cellsPerPixel, 0.0, 1.0) * clamp(veinWidth * 3.0, 0.0, 1.0);
+    float veinWidth = abs(fract(dot(uv, vec2(1.9, 2.6))) - 0.5) * 2.3 - 0.4;
+    float vein = clamp(0.5 + (veinWidth - border) / cellsPerPixel, 0.0, 1.0) * clamp(veinWidth * 4.0, 0.0, 1.0);
     return Marble(mix(other, own, share), moving.zw + relief * 0.095, vein);
 }
 )";

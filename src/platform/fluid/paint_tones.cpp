@@ -40,7 +40,7 @@ PaintTones PaintTones::Of(Color paint) {
     const float towardsBright = (fromRed < 160.0f ? 56.0f : 180.0f) - fromRed;
     // Pale paint only grows paler.
     const float richness = glm::smoothstep(0.5f, 0.7f, saturation);
-    const float turn = std::clamp(towardsBright * 0.55f, -25.0f, 25.0f) * value * richness;
+    const float turn = std::clamp(towardsBright * 0.6f, -48.0f, 25.0f) * value * richness;
     // Yellow turns olive when it is darkened, so it deepens to amber instead.
     const float yellowness = Clamp01(1.0f - std::abs(fromRed - 45.0f) / 40.0f);
     const float darkHue = hue - 0.6f * turn - 12.0f * yellowness;
