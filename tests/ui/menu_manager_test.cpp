@@ -89,7 +89,7 @@ TEST_F(MenuManagerTest, SettingsPauseUntilTheyHaveClosedAndBringBackAnUnfinished
     EXPECT_THAT(Showing(), ElementsAre("game"));
 }
 
-TEST_F(MenuManagerTest, SwitchesShowWhatIsSavedAndSoundClicksOnlyWhenItComesOn) {
+TEST_F(MenuManagerTest, SwitchesShowWhatIsSavedAndClickWhileSoundIsOn) {
     game.WriteFile("preferences.json", R"({"SoundsEnabled":0,"HapticsEnabled":7})");
     Play();
     game.Wait(0.2f);
@@ -107,6 +107,12 @@ TEST_F(MenuManagerTest, SwitchesShowWhatIsSavedAndSoundClicksOnlyWhenItComesOn) 
     TapAt(Controls::SoundSwitch);
     EXPECT_EQ(offMarks(), std::pair(false, true));
     EXPECT_THAT(device.TakeSoundNames(), ElementsAre("click"));
+
+    // The clock stands still, and yet every button is heard.
+    TapAt(Controls::HapticsSwitch);
+    TapAt(Controls::CloseSettings);
+    EXPECT_TRUE(game.WaitUntil([] { return !Manager().IsPaused(); }));
+    EXPECT_THAT(device.TakeSoundNames(), ElementsAre("click", "click"));
 }
 
 TEST_F(MenuManagerTest, APanelKnowsOnlyThePanelsDirectlyAboveAndBelowIt) {
