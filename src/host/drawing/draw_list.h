@@ -23,7 +23,7 @@ struct SurfaceStyle {
     float stripes;
     std::array<float, 4> stripeColor;
 
-    auto operator<=>(const SurfaceStyle&) const = default;
+    auto operator<=>(const SurfaceStyle&) const = default;  // NOLINT(modernize-use-nullptr)
 };
 
 /// What each surface of one call has for itself, laid out as the vertex shader reads it.
