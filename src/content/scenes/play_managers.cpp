@@ -45,7 +45,7 @@ IncrementalManager& AddIncrementalManager(Scene& scene) {
     return manager;
 }
 
-PoolManager& AddPoolManager(Scene& scene) {
+void AddPoolManager(Scene& scene) {
     auto& manager = AddManager<PoolManager>(scene);
     const auto addPool = [&](const std::string& name, int size) {
         manager.pools.push_back({name, Resources::Load<Template>("Pools/" + name), size});
@@ -53,42 +53,39 @@ PoolManager& AddPoolManager(Scene& scene) {
     addPool("Drip", 256);  // At top speed a pigment has five drops in the air, and a ring can be large.
     addPool("VirtualFeedback", 16);
     addPool("SellImage", 24);
-    return manager;
 }
 
-VirtualFeedbackManager& AddVirtualFeedbackManager(Scene& scene) {
+void AddVirtualFeedbackManager(Scene& scene) {
     auto& manager = AddManager<VirtualFeedbackManager>(scene);
     PlaceIncomeText(manager);
     manager.createMoneyAmount = 12;
     manager.moneySpawnVector = {-110.0f, 110.0f};
-    return manager;
 }
 
 }  // namespace
 
 PlayManagers BuildPlayManagers(Scene& scene) {
     PlayManagers managers;
-    managers.persistManager = AddManager<PersistManager>(scene);
+    AddManager<PersistManager>(scene);
     managers.menuManager = AddManager<MenuManager>(scene);
     managers.colorManager = AddColorManager(scene);
     managers.incrementalManager = AddIncrementalManager(scene);
-    managers.collectibleManager = AddWallet(scene);
+    AddWallet(scene);
     managers.gameManager = AddManager<GameManager>(scene);
 
-    managers.saveData = AddManager<SaveData>(scene);
-    managers.soundManager = AddSoundManager(scene);
+    AddManager<SaveData>(scene);
+    AddSoundManager(scene);
     managers.feedbackManager = AddManager<FeedbackManager>(scene);
     managers.analyticsManager = AddManager<AnalyticsManager>(scene);
     AddManager<LanguageManager>(scene);
     managers.inputManager = AddInputManager(scene);
     managers.cameraControl = AddManager<CameraControl>(scene);
-    managers.poolManager = AddPoolManager(scene);
-    managers.touchDetector = AddManager<TouchDetector>(scene);
-    managers.touchDetector->countDownDuration = 1.5f;
-    managers.virtualFeedbackManager = AddVirtualFeedbackManager(scene);
+    AddPoolManager(scene);
+    AddManager<TouchDetector>(scene).countDownDuration = 1.5f;
+    AddVirtualFeedbackManager(scene);
 
     // Last: it makes a level as it starts, and the level reads what the others have loaded.
-    managers.levelManager = AddManager<OvridGame::Levels::LevelManager>(scene);
+    AddManager<OvridGame::Levels::LevelManager>(scene);
     return managers;
 }
 

@@ -10,26 +10,15 @@ class VirtualCamera;
 namespace OvridGame::Managers {
 class AnalyticsManager;
 class CameraControl;
-class CollectibleManager;
 class FeedbackManager;
 class GameManager;
 class InputManager;
 class MenuManager;
-class PersistManager;
-class SaveData;
-class SoundManager;
 }  // namespace OvridGame::Managers
-
-namespace OvridGame::Levels {
-class LevelManager;
-}
 
 namespace Game::Scripts::Mixora {
 class ColorManager;
 class IncrementalManager;
-class PoolManager;
-class TouchDetector;
-class VirtualFeedbackManager;
 namespace LiquidArea {
 class LiquidFactory;
 }
@@ -40,22 +29,14 @@ namespace Content {
 /// What the rest of the Play scene is wired to. While a scene is being built nothing in it is live, so a
 /// manager's `Instance()` would make a second one: use these.
 struct PlayManagers {
-    Ref<OvridGame::Managers::PersistManager> persistManager;
     Ref<OvridGame::Managers::MenuManager> menuManager;
     Ref<Game::Scripts::Mixora::ColorManager> colorManager;
     Ref<Game::Scripts::Mixora::IncrementalManager> incrementalManager;
-    Ref<OvridGame::Managers::CollectibleManager> collectibleManager;
     Ref<OvridGame::Managers::GameManager> gameManager;
-    Ref<OvridGame::Managers::SaveData> saveData;
-    Ref<OvridGame::Managers::SoundManager> soundManager;
     Ref<OvridGame::Managers::FeedbackManager> feedbackManager;
     Ref<OvridGame::Managers::AnalyticsManager> analyticsManager;
     Ref<OvridGame::Managers::InputManager> inputManager;
     Ref<OvridGame::Managers::CameraControl> cameraControl;
-    Ref<Game::Scripts::Mixora::PoolManager> poolManager;
-    Ref<Game::Scripts::Mixora::TouchDetector> touchDetector;
-    Ref<Game::Scripts::Mixora::VirtualFeedbackManager> virtualFeedbackManager;
-    Ref<OvridGame::Levels::LevelManager> levelManager;
 
     Ref<VirtualCamera> followerCamera;
     Ref<VirtualCamera> liquidCamera;
