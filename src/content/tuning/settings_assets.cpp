@@ -128,7 +128,7 @@ void Read(const JsonField& json, LevelSettings& settings) {
 
 template <class T>
 void AddFromFile(const AssetSource& source) {
-    const std::string name(SimpleTypeName<T>());
+    const std::string& name = SimpleTypeName<T>();
     Resources::Add<T>(name, [&](T& asset) {
         ReadJsonAsset(
             name + ".json", [&](const JsonField& root) { Read(root, asset); }, source);
