@@ -79,7 +79,7 @@ Syringe& AddSyringe(SceneObject& carriage) {
     return syringe;
 }
 
-/// Dents the jelly from above while the syringe is dragged, and swells it from inside while it injects.
+/// Dents the jelly under the syringe: a little while it is dragged, more while it injects.
 EffectorObject& AddEffector(Syringe& syringe) {
     auto& object = syringe.Owner().AddChild("Effector");
     auto& reach = object.Add<SphereCollider>();
@@ -87,8 +87,9 @@ EffectorObject& AddEffector(Syringe& syringe) {
     reach.radius = 0.7f;
 
     auto& effector = object.Add<EffectorObject>();
-    effector.pressureForce = 14.0f;
-    effector.effectorPoint = syringe.syringeModel;
+    effector.pressureForce = 30.0f;
+    effector.effectorPoint =
+        syringe.syringeModel->Owner().AddChild("EffectorPoint", {.position = {0.0f, 0.0f, 0.45f}}).transform;
     return effector;
 }
 

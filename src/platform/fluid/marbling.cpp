@@ -154,8 +154,8 @@ void Marbling::Stamp(Vec2 centre, float radius, Color color, float tone, float b
                 cell.depth = std::min(cell.depth, depth);
             }
             const float near = Clamp01(1.0f - distance * distance / (reach * reach));
-            cell.tone = static_cast<std::uint16_t>(
-                Lerp<float>(cell.tone, tone * FullTone, blend * near * near) + 0.5f);
+            cell.tone =
+                static_cast<std::uint16_t>(Lerp<float>(cell.tone, tone * FullTone, blend * near * near));
         }
     }
 }
@@ -196,7 +196,7 @@ void Marbling::Follow(const FlowField& flow) {
 }
 
 void Marbling::Dissolve(float seconds) {
-    const int bite = static_cast<int>(DissolveRate * seconds + 0.5f);
+    const int bite = static_cast<int>(std::lround(DissolveRate * seconds));
     const int pull = static_cast<int>(ToneReturnRate * seconds * 4096.0f);
     const Grid& stirred = Stirred()._cells;
     for (std::size_t i = 0; i < stirred.size(); ++i) {

@@ -8,6 +8,8 @@ namespace {
 
 constexpr float MoveInterval = 0.13f;
 constexpr float TonePeriod = 12.0f;
+/// Its tone is drawn with no band, so the first paint comes out in just the colour that was picked.
+constexpr float FirstPourClock = 0.7f * TonePeriod;
 constexpr float WhirlSeconds = 0.25f;  ///< For how long after a disturbance the whirls are driven.
 
 }  // namespace
@@ -21,6 +23,7 @@ void PaintPool::Clear() {
     _flow.Reset(_hasBasePaint);
     if (_hasBasePaint) _pattern = Marbling::Stirred();
     _isDry = !_hasBasePaint;
+    _clock = FirstPourClock;
     _sinceDisturbed = SettleSeconds;
     ++_version;
 }
