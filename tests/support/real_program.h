@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+
+#include <sys/types.h>
+
+namespace Testing {
+
+/// One run of a built program as a process of its own, drawing offscreen and in silence. It is killed
+/// when this goes out of scope.
+class RealProgram {
+public:
+    /// The game's data folder is then `DataFolderIn(dataHome)`.
+    RealProgram(const char* program, const std::filesystem::path& dataHome);
+    RealProgram(const RealProgram&) = delete;
+    RealProgram& operator=(const RealProgram&) = delete;
+    ~RealProgram();
+
+    static std::filesystem::path DataFolderIn(const std::filesystem::path& dataHome) {
+        return dataHome / "OvridGame" / "Mixora";
+    }
+
+    /// Polls for up to a minute; returns whether `done` came true.
+    [[nodiscard]] static bool WaitUntil(const std::function<bool()>& done);
+    /// Waits until the game reports that a level has started; false if it does not.
+    [[nodiscard]] bool WaitUntilPlayable() const;
+
+    /// The most memory it has held so far.
+    double PeakMemoryMiB() const;
+
+    void Send(int signal) const;
+    /// Sends the signal and waits for the end. True for a clean exit.
+    bool Stop(int signal);
+
+private:
+    std::filesystem::path _reports;
+    pid_t _process = 0;
+};
+
+}  // namespace Testing
