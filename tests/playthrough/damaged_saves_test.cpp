@@ -3,6 +3,7 @@
 #include <regex>
 
 #include "playable.h"
+#include "support/campaign.h"
 
 namespace Testing {
 namespace {
@@ -31,12 +32,18 @@ const SavedFile Progress[] = {
 };
 
 std::vector<std::string> SpoiltVersions(const std::string& text) {
-    std::string scrambled = text;
-    std::mt19937 random(1);
-    for (std::size_t i = 1; i < scrambled.size(); i += 7) scrambled[i] = static_cast<char>(random());
+    std::vector<std::string> versions{"", "{}", std::string(100'000, '[') + std::string(100'000, ']')};
 
-    std::vector<std::string> versions{"", "{}", text.substr(0, text.size() / 2), scrambled,
-                                      std::string(100'000, '[') + std::string(100'000, ']')};
+    std::mt19937 random(1);
+    for (int round = 0; round < CampaignScale(); ++round) {
+        versions.push_back(text.substr(0, random() % text.size()));
+        // One wrong digit leaves a file that still parses; noise seldom does.
+        std::string& slipped = versions.emplace_back(text);
+        slipped[random() % text.size()] = static_cast<char>('0' + random() % 10);
+        std::string& scrambled = versions.emplace_back(text);
+        for (std::size_t i = random() % 7; i < text.size(); i += 7)
+            scrambled[i] = static_cast<char>(random());
+    }
 
     // Every whole number, or every fraction, made into something that play never writes.
     const std::regex whole(R"(([:,\[])\d+(?=[,\]}]))");

@@ -1,10 +1,10 @@
-#include <cstdlib>
 #include <random>
 
 #include "game/liquid_area/syringe.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/selectable.h"
 #include "playable.h"
+#include "support/campaign.h"
 
 namespace Testing {
 namespace {
@@ -12,7 +12,6 @@ namespace {
 using OvridGame::Levels::LevelManager;
 
 /// A player with no plan. Even seeds have a mouse, odd ones three fingers.
-/// MIXORA_RANDOM_SEEDS sets the number of seeds, for a longer campaign.
 class RandomPlayTest : public PlayableTest, public testing::WithParamInterface<int> {
 protected:
     void Act() {
@@ -139,12 +138,7 @@ TEST_P(RandomPlayTest, NeverLeadsToAnErrorOrADeadEnd) {
     }
 }
 
-int SeedCount() {
-    const char* const wanted = std::getenv("MIXORA_RANDOM_SEEDS");
-    return wanted ? std::stoi(wanted) : 4;
-}
-
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlayTest, testing::Range(0, SeedCount()));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlayTest, testing::Range(0, 4 * CampaignScale()));
 
 }  // namespace
 }  // namespace Testing

@@ -57,7 +57,7 @@ private:
     bool Buy(std::string_view card, Vec2 control, bool isNeeded) {
         // Anything dear is put off in favour of the next colour.
         const bool isWorthIt =
-            isNeeded || (IsShown("NextColour") && PriceOn(card) * atof(getenv("F")) < PriceOn("NextColour"));
+            isNeeded || (IsShown("NextColour") && PriceOn(card) * 25.0f < PriceOn("NextColour"));
         if (!isWorthIt || !IsShown(fmt::format("{}/Affordable", card))) return false;
         TapAt(control);
         return true;
