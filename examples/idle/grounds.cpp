@@ -1,5 +1,7 @@
 #include "examples/idle/grounds.h"
 
+#include <algorithm>
+
 #include "content/models/model.h"
 #include "platform/physics/box_collider.h"
 #include "services/fader.h"
@@ -31,6 +33,24 @@ MeshData Tiles() {
     return tiles.Build();
 }
 
+/// Stands on the origin. Every second course begins and ends with half a brick.
+MeshData Bricks(Vec3 size) {
+    constexpr int courses = 4;
+    constexpr int halvesInACourse = 6;
+    const Vec3 half = size / Vec3(halvesInACourse, courses, 1);
+    MeshBuilder wall;
+    for (int course = 0; course < courses; ++course) {
+        for (int start = -(course % 2); start < halvesInACourse; start += 2) {
+            const int from = std::max(start, 0);
+            const int to = std::min(start + 2, halvesInACourse);
+            const Vec3 place = half * Vec3(from + to - halvesInACourse, 2 * course + 1, 0) / 2.0f;
+            const Color color = (start + course) % 3 == 0 ? Palette::Rail : Palette::Violet;
+            wall.Add(RoundedBox(half * Vec3(to - from, 1, 1), 0.1f, 1), color, {.position = place});
+        }
+    }
+    return wall.Build();
+}
+
 /// `outwards` is along x or z.
 void AddRail(SceneObject& root, Vec3 outwards) {
     const Vec3 across = glm::abs(outwards);
@@ -52,12 +72,11 @@ void BuildGrounds(SceneObject& root) {
 
 void BuildWall(SceneObject& root) {
     const Vec3 size(3.4f, 2.7f, 0.45f);
-    const Vec3 center(0.0f, size.y / 2.0f, 0.0f);
-    auto& body = AddModel(root, "WallBody", RoundedBox(size, 0.18f), Palette::Violet, {.position = center});
+    auto& body = AddModel(root, "WallBody", Bricks(size));
     AddBlobShadow(root, {0.0f, 0.01f, 0.0f}, {2.3f, 0.8f}, Palette::TableShadow);
 
     root.layer = FadingLayer;
-    AddSolid(root, center, size);
+    AddSolid(root, Axis::Up * (size.y / 2.0f), size);
     root.Add<OvridGame::Managers::Fader>().container = body.transform;
 }
 

@@ -1,5 +1,6 @@
 #include "examples/idle/machines.h"
 
+#include "content/models/model.h"
 #include "examples/idle/economy.h"
 #include "examples/idle/signs.h"
 #include "examples/idle/units.h"

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/models/model.h"
 #include "content/sounds/sounds.h"
 #include "examples/idle/economy.h"
 #include "examples/idle/units.h"

@@ -67,7 +67,7 @@ void AddScreen(Scene& scene) {
     AddInputManager(scene).joystick = AddJoystick(canvas);
     AddTotal(canvas, "Coins", "coin", 0, Economy::Coin());
     AddTotal(canvas, "Drops", "drop", 1, Economy::Drop());
-    AddHint(canvas, "Hint", OnScreen(Edge::Bottom, 270, 918, 420, 36), "COLLECT DROPS TO BUILD A COIN PRESS");
+    AddHint(canvas, "Hint", OnScreen(Edge::Bottom, 270, 918, 420, 36), "DROPS BUILD AND FEED A COIN PRESS");
 }
 
 void BuildYardScene(Scene& scene) {

@@ -54,6 +54,15 @@ TEST_F(PlaceSlotTest, TakesPaymentOnlyOnceUnlockedAndWhileThePlayerStandsOnIt) {
     EXPECT_FALSE(top);
 }
 
+TEST_F(PlaceSlotTest, ShowsItsSiteForAnUnlockThatCameBeforeItsScene) {
+    Inventory().itemRefs.availableProducers = {mine};
+    game.Wait(1.1f);
+    SpawnWorld(0.0f);
+    game.Wait(0.3f);
+    ASSERT_TRUE(FindByName("Site"));
+    EXPECT_THAT(FindByName("Site")->transform.Scale(), IsNear(Vec3(1.0f)));
+}
+
 TEST_F(PlaceSlotTest, APlayerWhoCameEmptyHandedMustEnterAgain) {
     SpawnWorld(0.0f);
     Unlock();

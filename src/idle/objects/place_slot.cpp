@@ -1,5 +1,7 @@
 #include "idle/objects/place_slot.h"
 
+#include <algorithm>
+
 #include "idle/inventory/idle_inventory.h"
 #include "idle/storages/player_storage.h"
 #include "platform/storage/save_game.h"
@@ -18,6 +20,12 @@ void PlaceSlot::OnCreate() {
 void PlaceSlot::OnStart() {
     LoadData();
     UpdateUI();
+
+    // The unlock is announced only once, and may have come before this scene or been lost with a record.
+    const auto& unlocked = IdleInventory::Instance().state.unlockedProducers;
+    if (State() == PlaceSlotState::Invisible && std::ranges::count(unlocked, data.producer) > 0) {
+        SetState(PlaceSlotState::Unlocked);
+    }
 }
 
 void PlaceSlot::SaveData() {
