@@ -20,7 +20,7 @@ void AddWordLayer(SceneObject& logo, float y, std::optional<Color> solid) {
     for (const Letter& letter : Wordmark) {
         Text& text = AddLabel(logo, letter.glyph, At(letter.x, y, 0, 0), letter.glyph, 100.0f,
                               solid.value_or(Color::Hex(letter.color)));
-        text.style.outline = solid ? 12.0f : 1.0f;
+        text.style.outline = solid ? 14.5f : 1.0f;
         text.style.outlineColor = text.color;
     }
 }

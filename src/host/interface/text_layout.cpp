@@ -38,9 +38,7 @@ float TextLayout::Arrange(Typeface& typeface, std::string_view text, const TextS
 
     const float widest = std::ranges::max(_lines, {}, &Line::width).width;
     const float em = widest > room ? style.size * room / widest : style.size;
-    const float share = style.alignment == TextAlignment::Left     ? 0.0f
-                        : style.alignment == TextAlignment::Center ? 0.5f
-                                                                   : 1.0f;
+    const float share = style.alignment == TextAlignment::Left ? 0.0f : 0.5f;
 
     float baseline = (static_cast<float>(_lines.size() - 1) * LineHeight - Typeface::CapitalHeight) * 0.5f;
     std::size_t letter = 0;

@@ -4,7 +4,7 @@
 
 namespace Platform {
 
-enum class TextAlignment { Left, Center, Right };
+enum class TextAlignment { Left, Center };
 
 /// What becomes of text that is too long for its box.
 enum class TextFit {
