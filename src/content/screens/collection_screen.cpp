@@ -1,5 +1,7 @@
 #include "content/screens/collection_screen.h"
 
+#include <fmt/format.h>
+
 #include "content/screens/card_grid.h"
 #include "content/screens/hud_parts.h"
 #include "ui/panels/pigment_card.h"

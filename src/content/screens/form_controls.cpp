@@ -1,5 +1,7 @@
 #include "content/screens/form_controls.h"
 
+#include <fmt/format.h>
+
 namespace Content {
 
 using namespace Theme;

@@ -1,5 +1,7 @@
 #include "content/screens/liquid_screen.h"
 
+#include <fmt/format.h>
+
 #include "content/scenes/play_managers.h"
 #include "content/screens/bob.h"
 #include "content/screens/cover.h"

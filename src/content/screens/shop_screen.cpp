@@ -1,5 +1,7 @@
 #include "content/screens/shop_screen.h"
 
+#include <fmt/format.h>
+
 #include "content/screens/card_grid.h"
 #include "content/screens/hud_parts.h"
 #include "game/liquid_area/liquid_object_item.h"

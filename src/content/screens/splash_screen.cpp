@@ -1,5 +1,7 @@
 #include "content/screens/splash_screen.h"
 
+#include <optional>
+
 #include "content/screens/widget_kit.h"
 
 namespace Content {

@@ -1,5 +1,7 @@
 #include "content/screens/widget_kit.h"
 
+#include <fmt/format.h>
+
 #include "content/asset_files.h"
 #include "platform/assets/resources.h"
 #include "platform/ui/canvas.h"
