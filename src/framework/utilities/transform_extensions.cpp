@@ -4,19 +4,19 @@
 
 namespace OvridGame::Utilities::Extensions::inline TransformExtensions {
 
-void LookAt(Transform& transform, LookTarget target) {
+void LookAt(Transform& transform, const LookTarget& target) {
     transform.SetRotation(GetLookAtRotation(transform, target));
 }
 
-Quat GetLookAtRotation(const Transform& transform, LookTarget target) {
+Quat GetLookAtRotation(const Transform& transform, const LookTarget& target) {
     return LookRotation(target.position - transform.Position());
 }
 
-void LookAwayFrom(Transform& transform, LookTarget target) {
+void LookAwayFrom(Transform& transform, const LookTarget& target) {
     transform.SetRotation(GetLookAwayFromRotation(transform, target));
 }
 
-Quat GetLookAwayFromRotation(const Transform& transform, LookTarget target) {
+Quat GetLookAwayFromRotation(const Transform& transform, const LookTarget& target) {
     return LookRotation(transform.Position() - target.position);
 }
 

@@ -16,11 +16,11 @@ struct LookTarget {
     Vec3 position;
 };
 
-void LookAt(Transform& transform, LookTarget target);
-Quat GetLookAtRotation(const Transform& transform, LookTarget target);
+void LookAt(Transform& transform, const LookTarget& target);
+Quat GetLookAtRotation(const Transform& transform, const LookTarget& target);
 
-void LookAwayFrom(Transform& transform, LookTarget target);
-Quat GetLookAwayFromRotation(const Transform& transform, LookTarget target);
+void LookAwayFrom(Transform& transform, const LookTarget& target);
+Quat GetLookAwayFromRotation(const Transform& transform, const LookTarget& target);
 
 /// The shallowest transform of that name, the parent itself included, or none.
 Ref<Transform> FindDeepComponentInChildren(Transform& aParent, std::string_view aName);
