@@ -54,6 +54,24 @@ TEST_F(PlaceSlotTest, TakesPaymentOnlyOnceUnlockedAndWhileThePlayerStandsOnIt) {
     EXPECT_FALSE(top);
 }
 
+TEST_F(PlaceSlotTest, AUnitPaidWhileStillOnItsWayToTheStackShrinksAtTheSite) {
+    SpawnWorld(0.0f);
+    Unlock();
+    for (const float secondsCarried : {0.05f, 0.2f}) {
+        const Ref<ResourceItem> unit = Unit(gem);
+        unit->followLerp = 5.0f;
+        stack->jumpDuration = 0.1f;
+        stack->AddItem(unit);
+        game.Wait(secondsCarried);
+        player->GetTransform().SetPosition(player->GetTransform().Position() + Axis::Right);
+        game.Step();
+
+        slot->constructionBuilding->TakeItemAndDestroy(stack->TakeLastItem(gem));
+        game.Wait(0.25f);
+        EXPECT_THAT(unit->GetTransform().Position(), IsNear(Vec3()));
+    }
+}
+
 TEST_F(PlaceSlotTest, ShowsItsSiteForAnUnlockThatCameBeforeItsScene) {
     Inventory().itemRefs.availableProducers = {mine};
     game.Wait(1.1f);

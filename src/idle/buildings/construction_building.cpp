@@ -13,6 +13,9 @@ void ConstructionBuilding::TakeItemAndDestroy(Ref<Objects::ResourceItem> item,
     Transform& unit = item->GetTransform();
     unit.SetParent(GetTransform());
     if (const Ref<Collider> collider = item->Owner().Get<Collider>()) collider->SetEnabled(false);
+    // Or a unit that has yet to settle in the player's stack would glide back there as it shrinks.
+    Tweens::Kill(unit);
+    item->Freeze();
 
     Tweens::NewSequence(unit)
         .Append(Tweens::Jump(unit, entryPoint->Position(), jumpPower, jumpDuration))
