@@ -36,7 +36,8 @@ void Obstacle::StopModel() {
 
 void Obstacle::UpdateType() {
     if (type == Type::Moving || type == Type::Both) MovingObstacleContent();
-    if (type == Type::Rotating || type == Type::Both) RotateObstacleContent();
+    // One that cannot travel stands quite still, so that the mistake shows.
+    if (type == Type::Rotating || (type == Type::Both && !moving.waypoints.empty())) RotateObstacleContent();
 }
 
 void Obstacle::MovingObstacleContent() {

@@ -42,10 +42,13 @@ TEST_F(ObstacleTest, GoesToTheOriginAndThenRoundItsWaypoints) {
 }
 
 TEST_F(ObstacleTest, WithNoWaypointsItSaysSoOnceAndStandsStill) {
-    const auto obstacle = Make(Obstacle::Type::Moving, {});
-    game.Wait(3);
-    EXPECT_THAT(game.TakeErrors(), testing::ElementsAre(testing::StartsWith("Obstacle: ")));
-    EXPECT_EQ(obstacle->model->LocalPosition(), Vec3(8));
+    for (const Obstacle::Type type : {Obstacle::Type::Moving, Obstacle::Type::Both}) {
+        const auto obstacle = Make(type, {});
+        game.Wait(2.5f);
+        EXPECT_THAT(game.TakeErrors(), testing::ElementsAre(testing::StartsWith("Obstacle: ")));
+        EXPECT_EQ(obstacle->model->LocalPosition(), Vec3(8));
+        EXPECT_EQ(obstacle->model->Rotation(), Quat());
+    }
 }
 
 TEST_F(ObstacleTest, RepeatsAHalfTurnAboutItsAxisWhileItTravels) {
