@@ -14,9 +14,6 @@ public:
     float blendSeconds = 0.6f;
     Roster<VirtualCamera> cameras;
 
-    /// As of the end of the last frame.
-    Ref<VirtualCamera> Live() const { return _live; }
-
     void Step() override;
 
 private:
