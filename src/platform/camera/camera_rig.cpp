@@ -14,7 +14,7 @@ void CameraRig::Step() {
     if (!best) return;
     if (best != _live.Get()) {
         // The first view of a scene is a cut. A change in mid-glide starts from where the view is.
-        _blendLeft = _live ? blendSeconds : 0.0f;
+        _blendLeft = _live ? BlendSeconds : 0.0f;
         _blendFrom = _shown;
         _live = best;
     }
@@ -22,7 +22,7 @@ void CameraRig::Step() {
     _shown = best->Advance(Time::RealDelta());
     _blendLeft = std::max(_blendLeft - Time::RealDelta(), 0.0f);
     if (_blendLeft > 0.0f) {
-        const float t = glm::smoothstep(0.0f, 1.0f, 1.0f - _blendLeft / blendSeconds);
+        const float t = glm::smoothstep(0.0f, 1.0f, 1.0f - _blendLeft / BlendSeconds);
         _shown = {Lerp(_blendFrom.position, _shown.position, t),
                   Nlerp(_blendFrom.rotation, _shown.rotation, t),
                   Lerp(_blendFrom.fieldOfView, _shown.fieldOfView, t)};

@@ -11,12 +11,13 @@ class CameraRig : public Service {
 public:
     static constexpr FramePhase Phase = FramePhase::CameraRig;
 
-    float blendSeconds = 0.6f;
     Roster<VirtualCamera> cameras;
 
     void Step() override;
 
 private:
+    static constexpr float BlendSeconds = 0.6f;
+
     Ref<VirtualCamera> _live;
     CameraPose _shown;
     CameraPose _blendFrom;

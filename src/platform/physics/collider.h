@@ -32,7 +32,6 @@ private:
 
 struct ContactPoint {
     Vec3 point;
-    Vec3 normal;  ///< Away from the other collider.
 };
 
 /// Two solid colliders that have just met. Good only during the call.

@@ -82,12 +82,11 @@ void ContactList::NotifyOverlap(const Contact& contact, TriggerPhase phase) {
     ForEachListener(contact.b, [&](SceneObject& object) { object.NotifyTrigger(phase, a); });
 }
 
-void ContactList::NotifyCollision(Contact& contact) {
+void ContactList::NotifyCollision(const Contact& contact) {
     const std::span points(contact.points.data(), contact.pointCount);
     const Collision withA{*contact.a.collider, points};
     const Collision withB{*contact.b.collider, points};
     ForEachListener(contact.a, [&](SceneObject& object) { object.NotifyCollision(withB); });
-    for (ContactPoint& point : points) point.normal = -point.normal;
     ForEachListener(contact.b, [&](SceneObject& object) { object.NotifyCollision(withA); });
 }
 

@@ -24,7 +24,6 @@ public:
     void DoubtCollisions();
 
     void ConfirmOverlap(const Side& a, const Side& b);
-    /// The normals point from `b` to `a`.
     void ConfirmCollision(const Side& a, const Side& b, std::span<const ContactPoint> points);
 
     /// Makes the calls, which may do anything to the scene, and forgets the contacts that have ended.
@@ -43,7 +42,7 @@ private:
 
     Contact& Confirm(const Side& a, const Side& b, bool isOverlap);
     static void NotifyOverlap(const Contact& contact, TriggerPhase phase);
-    static void NotifyCollision(Contact& contact);
+    static void NotifyCollision(const Contact& contact);
 
     std::vector<Contact> _contacts;
 };

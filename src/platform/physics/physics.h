@@ -12,7 +12,6 @@ struct RaycastHit {
     Ref<Collider> collider;
     Vec3 point;
     Vec3 normal;
-    float distance = 0.0f;
 };
 
 /// Casts see every enabled collider, triggers too, where it is at this very moment. They pass through a

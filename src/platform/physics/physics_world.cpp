@@ -94,8 +94,7 @@ std::optional<RaycastHit> PhysicsWorld::Cast(Vec3 from, Vec3 to, LayerMask layer
     _bullet.dynamics.rayTest(hit.m_rayFromWorld, hit.m_rayToWorld, hit);
     if (!hit.hasHit()) return std::nullopt;
     return RaycastHit{ColliderProxy::Of(*hit.m_collisionObject)->collider, FromBullet(hit.m_hitPointWorld),
-                      Normalized(FromBullet(hit.m_hitNormalWorld)),
-                      hit.m_closestHitFraction * glm::distance(from, to)};
+                      Normalized(FromBullet(hit.m_hitNormalWorld))};
 }
 
 void PhysicsWorld::Step() {
@@ -174,7 +173,7 @@ void PhysicsWorld::FindCollisions() {
         std::size_t count = 0;
         for (int k = 0; k < manifold.getNumContacts(); ++k) {
             const btManifoldPoint& point = manifold.getContactPoint(k);
-            points[count++] = {FromBullet(point.getPositionWorldOnB()), FromBullet(point.m_normalWorldOnB)};
+            points[count++] = {FromBullet(point.getPositionWorldOnB())};
         }
         const btManifoldPoint& first = manifold.getContactPoint(0);
         _contacts.ConfirmCollision(SideOf(SimulatedBody::ColliderAt(*manifold.getBody0(), first.m_index0)),

@@ -13,7 +13,6 @@ public:
     float speed = 0.0f;         ///< The path's units a second; negative runs backwards.
     bool facesForward = false;  ///< Turns the object to look along the path.
 
-    Ref<Spline> Path() const { return _path; }
     void SetPath(Ref<Spline> path);
 
     /// A fraction of the path. It reads back as it was set: only playing wraps or limits it.
@@ -21,7 +20,6 @@ public:
     /// Moves the object at once.
     void SetPosition(float position);
 
-    bool IsPlaying() const { return _isPlaying; }
     void Play() { _isPlaying = true; }
     void Pause() { _isPlaying = false; }
 

@@ -120,7 +120,7 @@ TEST_F(PhysicsTest, CastsFindTheNearestHitWithinTheirReachAndLayers) {
     const auto hit = Physics::Raycast({{0, 5, 0}, {0, -7, 0}}, 10);
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->collider, zone.Get<Collider>());
-    EXPECT_NEAR(hit->distance, 2.5f, 0.01f);
+    EXPECT_THAT(hit->point, IsNear(Vec3(0, 2.5f, 0), 0.01f));
     EXPECT_THAT(hit->normal, IsNear(Axis::Up, 0.01f));
 
     EXPECT_NEAR(HeightAt(0, Layers::Mask(31)), 0.0f, 0.01f);
@@ -281,8 +281,7 @@ TEST_F(PhysicsTest, AFallingBodyLandsOnceAndBothSidesLearnWhere) {
     EXPECT_THAT(stoolSaw.Take(), ElementsAre("hit Ground"));
     ASSERT_FALSE(groundSaw.points.empty());
     EXPECT_THAT(groundSaw.points[0].point, IsNear(Vec3(2, 0, 1), 0.15f));
-    EXPECT_THAT(groundSaw.points[0].normal, IsNear(Axis::Down, 0.01f));
-    EXPECT_THAT(stoolSaw.points.at(0).normal, IsNear(Axis::Up, 0.01f));
+    EXPECT_EQ(stoolSaw.points.at(0).point, groundSaw.points[0].point);
 
     stool.Find("Leg")->DestroyNow();
     game.Wait(2);
