@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Starts the built game and the three examples in real windows. Each must draw a picture, take a tap and
+# quit cleanly, and the game must have saved what the taps bought.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/virtual_screen.sh
+
+expect_a_picture() {
+    capture "$scratch/window.png"
+    (($(identify -format %k "$scratch/window.png") > 100)) || { echo "$1 shows a blank window" >&2; return 1; }
+}
+
+start mixora
+timeout 60 bash -c "until [[ -e '$saves/analytics.jsonl' ]]; do sleep 0.1; done"
+tap 270 880
+sleep 1
+expect_a_picture mixora
+stop
+grep -qF '[0,0]' "$saves/purchasedPigment.json" || { echo "The tap on Paint bought nothing" >&2; exit 1; }
+echo "mixora runs"
+
+for example in example_idle example_runner example_fsm; do
+    start $example
+    tap 270 600
+    sleep 0.5
+    expect_a_picture $example
+    stop
+    echo "$example runs"
+done
