@@ -1,6 +1,6 @@
 #include "services/feedback_manager.h"
 
-#include "platform/time/time.h"
+#include "framework/utilities/once_per_interval.h"
 #include "services/persist_manager.h"
 #include "services/sound_manager.h"
 
@@ -36,9 +36,7 @@ void FeedbackManager::Sell() {
 
 void FeedbackManager::GenerateHaptic(HapticKind type) {
     if (!PersistManager::Instance().HapticsEnabled()) return;
-    const float now = Time::Now();
-    if (now - _lastHapticTime < _hapticDelay) return;
-    _lastHapticTime = now;
+    if (!Utilities::OncePerInterval(_lastHapticTime, _hapticDelay)) return;
     Haptics::Play(type, isRegularVibrateDefault);
 }
 

@@ -1,8 +1,8 @@
 #include "services/sound_manager.h"
 
 #include <algorithm>
-#include <cmath>
 
+#include "framework/utilities/once_per_interval.h"
 #include "platform/audio/audio_source.h"
 #include "platform/time/time.h"
 #include "services/persist_manager.h"
@@ -30,8 +30,7 @@ void SoundManager::Update() {
 
 void SoundManager::PlaySound(std::string_view soundName) {
     if (!PersistManager::Instance().SoundsEnabled()) return;
-    if (std::abs(Time::Now() - _lastEffectorDuration) < soundBetweenDuration) return;
-    _lastEffectorDuration = Time::Now();
+    if (!Utilities::OncePerInterval(_lastEffectorDuration, soundBetweenDuration)) return;
 
     const auto item = std::ranges::find(sounds, soundName, &SoundItem::name);
     if (item != sounds.end()) _audioSource->PlayOneShot(item->source);

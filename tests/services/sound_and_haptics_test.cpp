@@ -71,6 +71,16 @@ TEST_F(SoundAndHapticsTest, AHapticThatComesTooSoonIsDroppedAndDelaysNothing) {
     EXPECT_THAT(device.TakeHaptics(), ElementsAre(HapticKind::Success, HapticKind::SoftImpact));
 }
 
+TEST_F(SoundAndHapticsTest, RequestsJustTheIntervalApartAllPlay) {
+    for (int i = 0; i < 50; ++i) {
+        feedback->OnClick();
+        feedback->PlaySound();
+        game.Step(6);
+    }
+    EXPECT_EQ(device.TakeHaptics().size(), 50U);
+    EXPECT_EQ(device.TakeSounds().size(), 50U);
+}
+
 TEST_F(SoundAndHapticsTest, SwitchedOffNothingStartsButAVibrationCanStillBeStopped) {
     feedback->SyringeContinuesHaptic(1.2f);
     EXPECT_EQ(device.TakeVibrations().at(0).seconds, 1.2f);

@@ -5,9 +5,9 @@
 
 #include "framework/settings/game_settings.h"
 #include "framework/utilities/number_extensions.h"
+#include "framework/utilities/once_per_interval.h"
 #include "framework/utilities/vector_extensions.h"
 #include "game/levels/level_manager.h"
-#include "game/mixing/once_per_interval.h"
 #include "game/mixing/paint_box.h"
 #include "game/mixing/pigment.h"
 #include "game/mixing/pigment_ray.h"
@@ -24,6 +24,7 @@ using namespace OvridGame::Utilities::Extensions;
 using Game::Settings::GameSettings;
 using OvridGame::Levels::LevelManager;
 using OvridGame::Managers::GameManager;
+using OvridGame::Utilities::OncePerInterval;
 
 namespace {
 

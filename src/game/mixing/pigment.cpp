@@ -4,11 +4,11 @@
 
 #include "framework/settings/game_settings.h"
 #include "framework/utilities/number_extensions.h"
+#include "framework/utilities/once_per_interval.h"
 #include "framework/utilities/vector_extensions.h"
 #include "game/levels/level_manager.h"
 #include "game/mixing/color_manager.h"
 #include "game/mixing/drip.h"
-#include "game/mixing/once_per_interval.h"
 #include "game/mixing/pigment_ray.h"
 #include "game/mixing/pool_manager.h"
 #include "game/mixing/touch_detector.h"
@@ -22,6 +22,7 @@ namespace Game::Scripts::Mixora {
 using namespace OvridGame::Utilities::Extensions;
 using Game::Settings::GameSettings;
 using OvridGame::Levels::LevelManager;
+using OvridGame::Utilities::OncePerInterval;
 
 namespace {
 
@@ -79,7 +80,8 @@ void Pigment::Drip(float height, float duration) {
     PoolManager& pools = PoolManager::Instance();
     const Ref<SceneObject> drop = pools.Pull(DripString, dripSpawnPoint->Position());
     if (!drop) return;
-    drop->Get<Mixora::Drip>()->Initiation(_level->paintBox, _myColor.ToColor(), height, duration, _colorIndex);
+    drop->Get<Mixora::Drip>()->Initiation(_level->paintBox, _myColor.ToColor(), height, duration,
+                                          _colorIndex);
     pools.Push(DripString, *drop);
 }
 
@@ -113,10 +115,12 @@ void Pigment::ResetPipeDuration() {
 
 void Pigment::PipeEffect() {
     const float duration = CalculateDuration(_pipeMaterial->GetFloat(PannerShader));
-    Tweens::Property(*_pipeMaterial, PannerShader, 0.0f, duration).WithEase(Ease::Linear).OnComplete(*this, [this] {
-        _pipeMaterial->SetFloat(PannerShader, 1.0f);
-        PipeEffect();
-    });
+    Tweens::Property(*_pipeMaterial, PannerShader, 0.0f, duration)
+        .WithEase(Ease::Linear)
+        .OnComplete(*this, [this] {
+            _pipeMaterial->SetFloat(PannerShader, 1.0f);
+            PipeEffect();
+        });
 }
 
 float Pigment::CalculateDuration(float value) const {

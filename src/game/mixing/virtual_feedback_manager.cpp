@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "framework/settings/game_settings.h"
+#include "framework/utilities/once_per_interval.h"
 #include "game/levels/level_manager.h"
 #include "game/mixing/incremental_manager.h"
-#include "game/mixing/once_per_interval.h"
 #include "game/mixing/pigment_ray.h"
 #include "game/mixing/pool_manager.h"
 #include "platform/math/random.h"
@@ -22,6 +22,7 @@ namespace Game::Scripts::Mixora {
 using namespace OvridGame::Managers;
 using Game::Settings::GameSettings;
 using OvridGame::Levels::LevelManager;
+using OvridGame::Utilities::OncePerInterval;
 
 namespace {
 
@@ -42,7 +43,8 @@ void VirtualFeedbackManager::FloatAmount(float amount) {
     const Ref<SceneObject> text = pools.Pull(VirtualFeedbackKey, start);
     if (!text) return;
 
-    text->GetInChildren<WorldText>()->SetText(NumberText::Format(amount, IncrementalManager::Instance().Format()));
+    text->GetInChildren<WorldText>()->SetText(
+        NumberText::Format(amount, IncrementalManager::Instance().Format()));
     Tweens::Move(text->transform, Along::Y, start.y + textFeedbackTargetY, textFeedbackTweenDuration);
     pools.Push(VirtualFeedbackKey, *text);
     StartRoutine(PushDripDropObject(text));
@@ -58,7 +60,8 @@ void VirtualFeedbackManager::SellLiquidObjectFeedback() {
     const UI::GamePanel& panel = *MenuManager::Instance().GamePanel();
 
     for (int i = 0; i < createMoneyAmount; ++i) {
-        const Ref<SceneObject> coin = PoolManager::Instance().Pull(SellImageKey, panel.GetTransform().Position());
+        const Ref<SceneObject> coin =
+            PoolManager::Instance().Pull(SellImageKey, panel.GetTransform().Position());
         if (!coin) continue;
         Transform& flight = coin->transform;
         flight.SetParent(panel.GetTransform());
