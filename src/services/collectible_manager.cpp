@@ -94,7 +94,7 @@ void CollectibleManager::GetTotalCollectibleCount() {
 }
 
 void CollectibleManager::SetTotalCollectibleCount() {
-    // The app can be closed between the scene's load and the wallet's, while the balance still reads 0.
+    // The scene chooses when the wallet loads, and until then the balance reads 0.
     if (!_ownsSavedMoney && Preferences::GetFloat(MoneyKey, 0.0f) > 0.0f) return;
     _ownsSavedMoney = true;
     Preferences::SetFloat(MoneyKey, static_cast<float>(SaturateToInt(GetMoneyAmount())));

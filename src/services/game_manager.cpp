@@ -27,13 +27,11 @@ void GameManager::OnStart() {
     Application::Current().targetFrameRate = 60;
     _defaultTimeScale = Time::Scale();
     Tweens::Reserve(500, 200);
-    _isLiterLoaded = true;
     IncreaseColorLiter(ReadSavedAmount(LiterKey));
 }
 
 void GameManager::OnBackground() {
-    // The app can be sent away between the scene's load and its first frame.
-    if (_isLiterLoaded) SaveLiter();
+    SaveLiter();
 }
 
 void GameManager::SetScene(SceneType value) {

@@ -57,7 +57,6 @@ private:
     float _defaultTimeScale = 1.0f;
     SceneType _sceneType = SceneType::Main;
     float _liter = 0.0f;
-    bool _isLiterLoaded = false;
 };
 
 }  // namespace OvridGame::Managers

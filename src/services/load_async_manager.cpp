@@ -19,7 +19,7 @@ void LoadAsyncManager::LoadSceneAsync(int sceneIndex, LoadAsyncEvent loadAsyncEv
 Routine LoadAsyncManager::LoadScene(int sceneIndex, LoadAsyncEvent loadAsyncEvent) {
     co_await NextFrame();
     _onLoadAsyncEvent = {};
-    _onLoadAsyncEvent.Add(std::move(loadAsyncEvent));
+    if (loadAsyncEvent) _onLoadAsyncEvent.Add(std::move(loadAsyncEvent));
     _isDone = false;
     _scene.reset();
 

@@ -27,6 +27,11 @@ TEST_F(LoadAsyncManagerTest, ReportsProgressAndThenTheSceneToTheLatestCallbackOn
     game.Step(5);
 
     EXPECT_THAT(reports, ElementsAre("1: 0 false -", "1: 1 true Second", "0: 0 false -", "0: 1 true First"));
+
+    LoadAsyncManager::Instance().LoadSceneAsync(1, nullptr);
+    game.Step(5);
+    EXPECT_EQ(reports.size(), 4U);
+    EXPECT_EQ(Services::Get<SceneLoader>().ActiveScene().name, "Second");
 }
 
 }  // namespace
