@@ -34,6 +34,8 @@ void SceneLoader::Step() {
         } catch (const std::exception& error) {
             LogFailure(_active.name, error);
         }
+        // Left to the next frame, the scene would be drawn once as it was built, before it has set itself up.
+        Services::Get<World>().StartPending();
     }
 }
 

@@ -52,8 +52,8 @@ public:
 
     const SceneInfo& ActiveScene() const { return _active; }
 
-    /// The scene is built at the next point in a frame where loads finish. Throws for an index that
-    /// names no scene.
+    /// The scene is built and started at the next point in a frame where loads finish. Throws for an index
+    /// that names no scene.
     std::shared_ptr<SceneLoad> LoadAsync(int buildIndex);
 
     /// Takes the program's scenes and builds the first, now.

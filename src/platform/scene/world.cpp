@@ -57,7 +57,10 @@ void World::DestroyNow(SceneObject& object) {
     object.RefreshActivity();
     for (const SceneObject* each : dying) {
         for (const auto& component : each->_components) {
-            if (component->_created) Guarded(*component, [&] { component->OnDestroy(); });
+            if (!component->_created) continue;
+            // A deactivation further up the stack may still owe it its OnDisable.
+            component->Refresh();
+            Guarded(*component, [&] { component->OnDestroy(); });
         }
     }
     object.transform.Detach();

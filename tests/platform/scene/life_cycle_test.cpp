@@ -108,6 +108,16 @@ TEST_F(LifeCycleTest, AnObjectMayDestroyItselfOrItsParentFromAnyCall) {
     }
 }
 
+TEST_F(LifeCycleTest, AnObjectDestroyedWhileItsParentIsSwitchedOffIsStillDisabledFirst) {
+    SceneObject& parent = Instantiate("Parent", [&](SceneObject& root) {
+        Watch(root.AddChild("A"), "disable", [&root](Witness&) { root.Find("B")->DestroyNow(); });
+        Watch(root.AddChild("B"));
+    });
+    Drain();
+    parent.SetActive(false);
+    EXPECT_THAT(Drain(), ElementsAre("A disable", "B disable", "B destroy"));
+}
+
 TEST_F(LifeCycleTest, DestroyActsAtTheEndOfTheFrameOrAfterItsDelay) {
     const Ref<SceneObject> slow = SpawnObject("Slow");
     slow->Destroy(0.5f);
@@ -170,6 +180,14 @@ TEST_F(LifeCycleTest, ALoadReplacesAllButWhatIsKeptAcrossScenes) {
     EXPECT_TRUE(load->isDone && FindWithTag("Finish") && FindOfType<Witness>());
     EXPECT_FALSE(FindByName("Old", Search::IncludeInactive));
     EXPECT_THROW(loader.LoadAsync(2), ArgumentOutOfRangeError);
+}
+
+TEST_F(LifeCycleTest, ALoadedSceneStartsBeforeItCanBeDrawn) {
+    game.Start(
+        {.scenes = {{"First", [](Scene&) {}}, {"Second", [&](Scene& scene) { Watch(scene.Add("A")); }}}});
+    Services::Get<SceneLoader>().LoadAsync(1)->completed.Add([&] { journal.emplace_back("completed"); });
+    game.Step();
+    EXPECT_THAT(Drain(), ElementsAre("A create", "A enable", "completed", "A start", "A late"));
 }
 
 TEST_F(LifeCycleTest, SwitchingAnObjectOnAndOffAllocatesNothingOnceWarm) {
