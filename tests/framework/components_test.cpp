@@ -67,7 +67,7 @@ TEST_F(ComponentsTest, FillAndParameterFollowTheVariablesPlaceInItsRange) {
     const Ref<AudioParameterSetter> parameter = Spawn<AudioParameterSetter>();
     parameter->mixer = mixer;
     parameter->parameterName = "Echo";
-    parameter->curve = AnimationCurve::Linear(10.0f, 20.0f);
+    parameter->curve.keys = {{0.0f, 10.0f, 10.0f, 10.0f}, {1.0f, 20.0f, 10.0f, 10.0f}};
     fill->variable = parameter->variable = shared;
 
     const std::array<float, 4> cases[] = {

@@ -81,7 +81,8 @@ TEST_F(ObstacleTest, SwingsByTheGamesClockAndKeepsItsOtherAngles) {
 TEST_F(ObstacleTest, ANewTypeEndsTheOldMotionAndSoDoesDestruction) {
     const auto obstacle = Make(Obstacle::Type::Moving);
     Transform& model = *obstacle->model;
-    model.SetParent(nullptr, false);
+    model.SetParent(nullptr);
+    model.SetLocalPosition(Vec3(8));
     game.Wait(0.5f);
     obstacle->type = Obstacle::Type::Rotating;
     game.Wait(0.5f);

@@ -6,11 +6,6 @@
 
 namespace Platform {
 
-AnimationCurve AnimationCurve::Linear(float first, float last) {
-    const float slope = last - first;
-    return {{{0.0f, first, slope, slope}, {1.0f, last, slope, slope}}};
-}
-
 float AnimationCurve::Evaluate(float time) const {
     if (keys.empty()) return 0.0f;
     const auto next = std::ranges::upper_bound(keys, time, {}, &Key::time);

@@ -13,9 +13,6 @@ struct AnimationCurve {
         float outSlope = 0.0f;
     };
 
-    /// The straight line from `first` at time 0 to `last` at time 1.
-    static AnimationCurve Linear(float first, float last);
-
     /// Holds the end values beyond the first and the last key; 0 with no keys.
     float Evaluate(float time) const;
 

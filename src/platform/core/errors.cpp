@@ -1,5 +1,7 @@
 #include "platform/core/errors.h"
 
+#include <string>
+
 #include "platform/core/log.h"
 
 namespace Platform {
@@ -15,7 +17,7 @@ std::string OutOfRangeMessage(std::string_view parameter, std::string_view detai
 }  // namespace
 
 ArgumentOutOfRangeError::ArgumentOutOfRangeError(std::string_view parameter, std::string_view detail)
-    : std::out_of_range(OutOfRangeMessage(parameter, detail)), _parameter(std::string(parameter)) {}
+    : std::out_of_range(OutOfRangeMessage(parameter, detail)) {}
 
 void ThrowMissingObject() {
     throw MissingObjectError();

@@ -2,12 +2,9 @@
 
 #include <exception>
 #include <stdexcept>
-#include <string>
 #include <string_view>
 
 namespace Platform {
-
-class Object;
 
 /// An empty `Ref`, or one whose target has been destroyed, was used.
 class MissingObjectError : public std::logic_error {
@@ -20,12 +17,6 @@ public:
 class ArgumentOutOfRangeError : public std::out_of_range {
 public:
     explicit ArgumentOutOfRangeError(std::string_view parameter = {}, std::string_view detail = {});
-
-    /// The parameter's name; empty when none was given.
-    const char* Parameter() const { return _parameter.what(); }
-
-private:
-    std::runtime_error _parameter;  // A string that copies without throwing.
 };
 
 [[noreturn]] void ThrowMissingObject();

@@ -10,7 +10,6 @@ using LayerMask = int;
 
 namespace Layers {
 
-inline constexpr int Default = 0;
 inline constexpr LayerMask All = ~0;
 
 /// The mask of one layer. The index is taken modulo 32.

@@ -49,7 +49,7 @@ std::uint32_t Transform::Version() const {
     return _version;
 }
 
-void Transform::SetParent(Ref<Transform> parent, bool keepWorldPlacement) {
+void Transform::SetParent(Ref<Transform> parent) {
     Transform* const newParent = parent.Get();
     if (newParent == _parent || _owner._isDying) return;
     if (newParent && newParent->_owner._isDying) ThrowMissingObject();
@@ -60,15 +60,13 @@ void Transform::SetParent(Ref<Transform> parent, bool keepWorldPlacement) {
     const Vec3 position = Position();
     const Quat rotation = Rotation();
     const Vec3 scale = Scale();
+    const Vec3 oldLocalScale = _localScale;
     Detach();
     Attach(newParent);
-    if (keepWorldPlacement) {
-        const Vec3 oldLocalScale = _localScale;
-        SetPosition(position);
-        SetRotation(rotation);
-        SetLocalScale(Vec3(1.0f));
-        SetLocalScale(DivideOr(scale, Scale(), oldLocalScale));
-    }
+    SetPosition(position);
+    SetRotation(rotation);
+    SetLocalScale(Vec3(1.0f));
+    SetLocalScale(DivideOr(scale, Scale(), oldLocalScale));
     _owner.RefreshActivity();
 }
 

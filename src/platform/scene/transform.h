@@ -54,9 +54,8 @@ public:
 
     /// Empty for an object at the root of the scene.
     Ref<Transform> Parent() const { return _parent; }
-    /// Makes it the last child of `parent`, or a root for none. It stays where it is in the world,
-    /// unless told to keep its local placement instead.
-    void SetParent(Ref<Transform> parent, bool keepWorldPlacement = true);
+    /// Makes it the last child of `parent`, or a root for none. It stays where it is in the world.
+    void SetParent(Ref<Transform> parent);
 
     /// Good until the hierarchy next changes.
     std::span<Transform* const> Children() const { return _children; }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -66,11 +65,6 @@ constexpr std::optional<E> FromName(std::string_view name) {
         if (entry.name == name) return entry.value;
     }
     return std::nullopt;
-}
-
-template <NamedEnum E>
-constexpr bool IsDeclared(E value) {
-    return std::ranges::find(Entries<E>, value, &Entry<E>::value) != Entries<E>.end();
 }
 
 }  // namespace Enums

@@ -61,7 +61,6 @@ TEST(AnimationCurveTest, FollowsItsKeysAndSlopesAndHoldsItsEnds) {
          {std::pair{0.0f, 0.0f}, {1.5f, 0.125f}, {2.0f, 1.0f}, {3.0f, 8.0f}, {3.25f, 7.5f}, {9.0f, 6.0f}}) {
         EXPECT_NEAR(curve.Evaluate(time), value, 1e-5f) << time;
     }
-    EXPECT_EQ(AnimationCurve::Linear(-80.0f, 0.0f).Evaluate(0.25f), -60.0f);
     EXPECT_EQ(AnimationCurve().Evaluate(0.5f), 0.0f);
 }
 

@@ -138,7 +138,8 @@ TEST_F(PhysicsTest, ARaySeesEveryChangeWithoutWaitingForAStep) {
     auto& collider = crate.Add<BoxCollider>();
     EXPECT_NEAR(HeightAt(0), 0.5f, 0.01f);
 
-    crate.transform.SetParent(shelf.transform, false);
+    crate.transform.SetParent(shelf.transform);
+    crate.transform.SetLocalPosition({});
     EXPECT_EQ(HeightAt(0), -1.0f);
     EXPECT_NEAR(HeightAt(10), 3.5f, 0.01f);
 

@@ -26,15 +26,15 @@ TEST_F(TransformTest, AChildFollowsEveryAncestor) {
     EXPECT_THAT(child.LocalPosition(), IsNear(Vec3(-2, 0, 0)));
 }
 
-TEST_F(TransformTest, ReparentingKeepsTheWorldPlacementOrTheLocalOne) {
+TEST_F(TransformTest, ReparentingKeepsTheWorldPlacementAndRefusesALoop) {
     child.SetParent(root.transform);
     EXPECT_THAT(child.LocalPosition(), IsNear(Vec3(12, 0, 0)));
     EXPECT_THAT(child.LocalScale(), IsNear(Vec3(2.0f)));
     EXPECT_THAT(child.Forward(), IsNear(Axis::Right));
     EXPECT_EQ(child.SiblingIndex(), 1);
 
-    child.SetParent(parent, false);
-    EXPECT_THAT(child.Position(), IsNear(Vec3(10, 0, -24)));
+    child.SetParent(parent);
+    EXPECT_THAT(child.Position(), IsNear(Vec3(12, 0, 0)));
     EXPECT_THROW(parent.SetParent(child), std::invalid_argument);
 }
 

@@ -88,8 +88,6 @@ TEST(EnumNamesTest, PairsEachValueWithItsName) {
     EXPECT_EQ(Enums::FromName<Walker::Gait>("Walk"), Walker::Gait::Walk);
     EXPECT_EQ(Enums::FromName<Walker::Gait>("walk"), std::nullopt);
     EXPECT_EQ(Enums::ToString(Walker::Gait{7}), "7");
-    EXPECT_TRUE(Enums::IsDeclared(Walker::Gait{5}));
-    EXPECT_FALSE(Enums::IsDeclared(Walker::Gait{0}));
 }
 
 }  // namespace
