@@ -1,9 +1,21 @@
+# Compiles the files of each folder as one unit, which makes a clean build several times faster.
+# So a name private to one .cpp file must not be used by another in the same folder.
+function(mixora_compile_by_folder target)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ${MIXORA_UNITY} UNITY_BUILD_MODE GROUP)
+    foreach(source IN LISTS ARGN)
+        cmake_path(GET source PARENT_PATH folder)
+        cmake_path(GET folder FILENAME group)
+        set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${group})
+    endforeach()
+endfunction()
+
 # mixora_layer(<target> <folder> [PUBLIC ...] [PRIVATE ...])
 # One static library from every .cpp below the folder except main.cpp, linked as given.
 function(mixora_layer name folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     add_library(${name} STATIC ${sources})
+    mixora_compile_by_folder(${name} ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     if(folder MATCHES "^examples/")
         target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})

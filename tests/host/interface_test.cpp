@@ -5,16 +5,13 @@
 #include "platform/graphics/sprite_renderer.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/world_text.h"
+#include "pure_colors.h"
 #include "support/test_game.h"
 
 namespace Testing {
 namespace {
 
 using namespace Content;
-
-constexpr Color Black{0.0f, 0.0f, 0.0f, 1.0f};
-constexpr Color Red{1.0f, 0.0f, 0.0f, 1.0f};
-constexpr Color Green{0.0f, 1.0f, 0.0f, 1.0f};
 
 /// The pixels of one colour in a picture.
 struct Ink {

@@ -11,8 +11,8 @@
 namespace Testing {
 namespace {
 
-constexpr Color Red = Color::Hex(0xF2384A);
-constexpr Color Blue = Color::Hex(0x2E7CF6);
+constexpr Color RedPaint = Color::Hex(0xF2384A);
+constexpr Color BluePaint = Color::Hex(0x2E7CF6);
 
 /// A disc of paint that fills most of a small screen, against green.
 class LiquidDrawerTest : public GameTest {
@@ -32,7 +32,7 @@ protected:
         for (int y = -reach; y < reach; ++y) {
             for (int x = -reach; x < reach; ++x) {
                 const Color pixel = picture.At(centre + Vec2i(x, y));
-                count += (color == Red ? pixel.r - pixel.b : pixel.b - pixel.r) > 0.3f;
+                count += (color == RedPaint ? pixel.r - pixel.b : pixel.b - pixel.r) > 0.3f;
             }
         }
         return static_cast<float>(count) / static_cast<float>(4 * reach * reach);
@@ -45,31 +45,31 @@ protected:
 TEST_F(LiquidDrawerTest, PouredPaintShowsWhereItLiesOnOpaqueBasePaintUntilCleared) {
     const auto material = MakeLiquidMaterial();
     for (const auto name : {LiquidProperty::Liquid, LiquidProperty::Foam, LiquidProperty::Tint}) {
-        material->SetColor(name, Red.WithAlpha(0.25f));
+        material->SetColor(name, RedPaint.WithAlpha(0.25f));
     }
     Content::ShowMesh(disc, MakePaintDisc(1.0f), material);
     auto& container = disc.Add<FluidContainer>();
     container.hasBasePaint = true;
     disc.Add<FluidSolver>().container = container;
-    EXPECT_GT(ShareOf(Red, {60, 60}, 30), 0.9f);
+    EXPECT_GT(ShareOf(RedPaint, {60, 60}, 30), 0.9f);
 
     auto& needle = SpawnObject("Needle", {0.4f, 0.4f, 0.0f}).Add<FluidTarget>();
-    needle.color = Blue;
+    needle.color = BluePaint;
     needle.flow = 0.6f;
     container.AddTarget(needle);
     game.Wait(0.5f);
-    EXPECT_GT(ShareOf(Blue, {81, 81}, 5), 0.7f);
-    EXPECT_GT(ShareOf(Red, {39, 39}, 8), 0.7f);
+    EXPECT_GT(ShareOf(BluePaint, {81, 81}, 5), 0.7f);
+    EXPECT_GT(ShareOf(RedPaint, {39, 39}, 8), 0.7f);
 
     container.Clear();
-    EXPECT_GT(ShareOf(Red, {81, 81}, 5), 0.7f);
+    EXPECT_GT(ShareOf(RedPaint, {81, 81}, 5), 0.7f);
 }
 
 TEST_F(LiquidDrawerTest, StillPaintTakesTheMainColour) {
-    const auto material = MakeStillPaintMaterial(Red);
+    const auto material = MakeStillPaintMaterial(RedPaint);
     Content::ShowMesh(disc, MakePaintDisc(1.0f), material);
-    material->SetMainColor(Blue.WithAlpha(0.25f));
-    EXPECT_GT(ShareOf(Blue, {60, 60}, 30), 0.9f);
+    material->SetMainColor(BluePaint.WithAlpha(0.25f));
+    EXPECT_GT(ShareOf(BluePaint, {60, 60}, 30), 0.9f);
 }
 
 }  // namespace

@@ -4,17 +4,13 @@
 #include "host/offscreen.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/lighting.h"
+#include "pure_colors.h"
 #include "support/test_game.h"
 
 namespace Testing {
 namespace {
 
 using namespace Content;
-
-constexpr Color Black = Color::Hex(0x000000);
-constexpr Color Red = Color::Hex(0xFF0000);
-constexpr Color Green = Color::Hex(0x00FF00);
-constexpr Color Blue = Color::Hex(0x0000FF);
 
 testing::Matcher<Color> Shows(Color expected) {
     return IsNear(expected, 0.02f);

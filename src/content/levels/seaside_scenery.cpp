@@ -92,7 +92,7 @@ MeshData Starfish() {
 }
 
 MeshData Parasol() {
-    const Outline canopy{{1.25f, 1.95f}, {1.0f, 2.25f}, {0.55f, 2.5f}, {0.0f, 2.6f}};
+    const Contour canopy{{1.25f, 1.95f}, {1.0f, 2.25f}, {0.55f, 2.5f}, {0.0f, 2.6f}};
     return MeshBuilder()
         .Add(Lathe(canopy, 20))
         .Add(Tube({{}, {0.0f, 2.7f, 0.0f}}, 0.04f, 6))

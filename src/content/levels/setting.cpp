@@ -16,14 +16,14 @@ void PaintCloud(FlatPicture& picture, Vec2 base, float size) {
                      Palette::White);
     }
     const Vec2 end(0.82f * size, 0.0f);
-    Outline underside = Arc(base - end, 0.12f * size, 90.0f, 270.0f, 5);
+    Contour underside = Arc(base - end, 0.12f * size, 90.0f, 270.0f, 5);
     for (const Vec2& point : Arc(base + end, 0.12f * size, -90.0f, 90.0f, 5)) underside.push_back(point);
     picture.Fill(underside, Palette::White);
 }
 
 }  // namespace
 
-Outline Band(float low, float high) {
+Contour Band(float low, float high) {
     return Rectangle({Left, low}, {Right, high});
 }
 

@@ -15,7 +15,7 @@ inline constexpr float WallZ = 3.4f;
 inline constexpr float FloorY = -0.75f;
 
 /// From side to side, between two heights of a picture.
-Outline Band(float low, float high);
+Contour Band(float low, float high);
 
 /// The shading of a floor of that colour, darker where the conveyor stands over it.
 Shading UnderConveyor(Color floor);

@@ -12,8 +12,8 @@ constexpr float BayWidth = 9.6f;  ///< From one arch to the next.
 constexpr float SkirtingTop = -0.52f;
 
 /// A round-headed doorway, from its left foot to its right.
-Outline Arch(float x, float radius) {
-    Outline arch = Arc({x, 1.48f}, radius, 180.0f, 0.0f, 32);
+Contour Arch(float x, float radius) {
+    Contour arch = Arc({x, 1.48f}, radius, 180.0f, 0.0f, 32);
     arch.insert(arch.begin(), {x - radius, SkirtingTop});
     arch.emplace_back(x + radius, SkirtingTop);
     return arch;
@@ -34,7 +34,7 @@ void AddWall(SceneObject& parent) {
         wall.NextLayer();
         for (int bay = -2; bay <= 1; ++bay) {
             // The head and the legs apart, so that the light can fade down the legs alone.
-            const Outline arch = Arch(bay * BayWidth, radius);
+            const Contour arch = Arch(bay * BayWidth, radius);
             wall.Fill({arch.begin() + 1, arch.end() - 1}, shading)
                 .Fill({arch.front(), arch[1], arch[arch.size() - 2], arch.back()}, shading);
         }

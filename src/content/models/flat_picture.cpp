@@ -6,12 +6,12 @@
 
 namespace Content {
 
-Outline Rectangle(Vec2 low, Vec2 high) {
+Contour Rectangle(Vec2 low, Vec2 high) {
     return {low, {low.x, high.y}, high, {high.x, low.y}};
 }
 
-Outline Ellipse(Vec2 center, Vec2 radii, int corners) {
-    Outline outline = Arc({}, 1.0f, 0.0f, 360.0f, corners);
+Contour Ellipse(Vec2 center, Vec2 radii, int corners) {
+    Contour outline = Arc({}, 1.0f, 0.0f, 360.0f, corners);
     outline.pop_back();
     for (Vec2& point : outline) point = center + point * radii;
     return outline;
@@ -21,7 +21,7 @@ Shading Gradient(float fromY, Color from, float toY, Color to) {
     return [=](Vec2 point) { return Lerp(from, to, InverseLerp(fromY, toY, point.y)); };
 }
 
-FlatPicture& FlatPicture::Fill(const Outline& outline, const Shading& shading) {
+FlatPicture& FlatPicture::Fill(const Contour& outline, const Shading& shading) {
     const auto first = static_cast<std::uint32_t>(_mesh.vertices.size());
     for (const Vec2& point : outline) {
         _mesh.vertices.emplace_back(point, _depth);
@@ -38,7 +38,7 @@ FlatPicture& FlatPicture::Fill(const Outline& outline, const Shading& shading) {
     return *this;
 }
 
-FlatPicture& FlatPicture::Fill(const Outline& outline, Color color) {
+FlatPicture& FlatPicture::Fill(const Contour& outline, Color color) {
     return Fill(outline, [color](Vec2) { return color; });
 }
 

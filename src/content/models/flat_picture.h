@@ -9,12 +9,12 @@
 
 namespace Content {
 
-using Outline = std::vector<Vec2>;
+using Contour = std::vector<Vec2>;
 /// The colour at a point. It is asked at a shape's corners, and blended between them.
 using Shading = std::function<Color(Vec2)>;
 
-Outline Rectangle(Vec2 low, Vec2 high);
-Outline Ellipse(Vec2 center, Vec2 radii, int corners = 16);
+Contour Rectangle(Vec2 low, Vec2 high);
+Contour Ellipse(Vec2 center, Vec2 radii, int corners = 16);
 
 /// From one colour at one height to another at another, and the same beyond them.
 Shading Gradient(float fromY, Color from, float toY, Color to);
@@ -23,8 +23,8 @@ Shading Gradient(float fromY, Color from, float toY, Color to);
 class FlatPicture {
 public:
     /// The outline may run either way round; all of it must be in sight from its first point.
-    FlatPicture& Fill(const Outline& outline, const Shading& shading);
-    FlatPicture& Fill(const Outline& outline, Color color);
+    FlatPicture& Fill(const Contour& outline, const Shading& shading);
+    FlatPicture& Fill(const Contour& outline, Color color);
 
     /// What is filled from now on covers what was filled before. Within a layer, only shapes of one
     /// colour may overlap.

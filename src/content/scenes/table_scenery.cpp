@@ -54,13 +54,13 @@ void AddMat(SceneObject& parent) {
     cloth.Fill(Ellipse({}, Vec2(Radius), Segments), Color::Hex(0xB3ABF4)).NextLayer();
     for (int stitch = 0; stitch < Stitches; ++stitch) {
         const float from = 360.0f * stitch / Stitches;
-        const Outline inner = Arc({}, 2.28f, from, from + 4.2f, 1);
-        const Outline outer = Arc({}, 2.32f, from, from + 4.2f, 1);
+        const Contour inner = Arc({}, 2.28f, from, from + 4.2f, 1);
+        const Contour outer = Arc({}, 2.32f, from, from + 4.2f, 1);
         cloth.Fill({inner[0], outer[0], outer[1], inner[1]}, Color::Hex(0xDAD6FF));
     }
     cloth.Lay(mat, "Cloth", -0.002f);
 
-    const Outline hem = RoundCorners({{2.61f, TopY}, {2.61f, 0.01f}, {Radius - 0.01f, 0.01f}}, 0.06f);
+    const Contour hem = RoundCorners({{2.61f, TopY}, {2.61f, 0.01f}, {Radius - 0.01f, 0.01f}}, 0.06f);
     AddModel(mat, "Hem", std::make_shared<Mesh>(Lathe(hem, Segments)), MatteMaterial());
 
     // A ring, since the mat would hide the middle of a disc.

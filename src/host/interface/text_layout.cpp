@@ -11,7 +11,7 @@ using namespace Platform;
 namespace {
 
 constexpr float LineHeight = 1.25f;
-constexpr float NoLimit = std::numeric_limits<float>::infinity();
+constexpr float AnyWidth = std::numeric_limits<float>::infinity();
 
 /// Takes one character off the front. Bytes that are not UTF-8 give question marks.
 char32_t TakeCharacter(std::string_view& text) {
@@ -33,8 +33,8 @@ char32_t TakeCharacter(std::string_view& text) {
 }  // namespace
 
 float TextLayout::Arrange(Typeface& typeface, std::string_view text, const TextStyle& style, Vec2 box) {
-    const float room = box.x > 0.0f ? box.x / style.size : NoLimit;
-    BreakLines(typeface, text, style.spacing, style.fit == TextFit::Wrap ? room : NoLimit);
+    const float room = box.x > 0.0f ? box.x / style.size : AnyWidth;
+    BreakLines(typeface, text, style.spacing, style.fit == TextFit::Wrap ? room : AnyWidth);
 
     const float widest = std::ranges::max(_lines, {}, &Line::width).width;
     const float em = widest > room ? style.size * room / widest : style.size;

@@ -7,7 +7,6 @@ namespace Platform {
 namespace {
 
 using Cell = Marbling::Cell;
-constexpr int Side = Marbling::Side;
 
 constexpr int FullDepth = 255;
 constexpr float DepthPerCell = 48.0f;
@@ -25,7 +24,7 @@ bool Differ(Cell a, Cell b, Cell c) {
 
 /// What lies at a point between four cells, the first of which is `corner`.
 Cell Between(const Cell* corner, int x, int y) {
-    const Cell cells[] = {corner[0], corner[1], corner[Side], corner[Side + 1]};
+    const Cell cells[] = {corner[0], corner[1], corner[Marbling::Side], corner[Marbling::Side + 1]};
     const int weights[] = {(Steps - x) * (Steps - y), x * (Steps - y), (Steps - x) * y, x * y};
     constexpr int Whole = Steps * Steps;
 

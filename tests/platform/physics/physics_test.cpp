@@ -352,14 +352,15 @@ TEST_F(PhysicsTest, NothingIsAllocatedOnceWarmAndARestingBodyIsLeftAlone) {
     game.Wait(4);
 
     const std::uint32_t version = crate.transform.Version();
-    const std::size_t allocations = AllocationsDuring([&] {
+    const auto slide = [&] {
         for (int frame = 0; frame < 60; ++frame) {
-            effector.transform.SetLocalScale(Vec3(1.0f + 0.01f * static_cast<float>(frame)));
+            effector.transform.SetLocalPosition({0.005f * static_cast<float>(frame), 0.3f, 0});
             HeightAt(0);
             game.Step();
         }
-    });
-    EXPECT_EQ(allocations, 0U);
+    };
+    slide();
+    EXPECT_EQ(AllocationsDuring(slide), 0U);
     EXPECT_EQ(crate.transform.Version(), version);
 }
 

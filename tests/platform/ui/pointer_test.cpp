@@ -36,6 +36,9 @@ private:
 
 class PointerTest : public UiTest {
 protected:
+    // A press that is still held is released as the game ends, and `heard` must be there for it.
+    void TearDown() override { game.Kill(); }
+
     SceneObject& AddControl(std::string name, Vec2 offset, Vec2 size = Vec2(100.0f)) {
         auto& widget = AddRect(canvas, std::move(name), offset, size);
         widget.Add<Button>();

@@ -13,7 +13,7 @@ constexpr float HubRadius = 0.42f;
 constexpr float HubLift = 0.25f;  ///< Of its centre, above the ring.
 constexpr float CrossPipeHeight = 5.17f;
 
-MeshData Frame() {
+MeshData RingFrame() {
     MeshBuilder frame;
     frame.Add(Torus(Works::RingRadius, 0.085f, 44, 8), Palette::Violet);
     const MeshData spoke = Tube({{0.2f, 0.0f, 0.0f}, {Works::RingRadius, 0.0f, 0.0f}}, 0.04f, 6);
@@ -73,8 +73,9 @@ MeshData Gantry() {
         Lathe(RoundCorners({{0.09f, 0.0f}, {0.14f, 0.0f}, {0.14f, 0.12f}, {0.09f, 0.12f}}, 0.03f), 10);
     for (const float x : {-5.6f, -0.81f, 0.81f, 5.6f}) gantry.Add(joint, Palette::Rail, sleeve(x, 0.12f));
 
-    gantry.Add(Tube({{Setting::Left, CrossPipeHeight, 0.0f}, {Setting::Right, CrossPipeHeight, 0.0f}}, 0.1f, 12),
-               Palette::Steel);
+    gantry.Add(
+        Tube({{Setting::Left, CrossPipeHeight, 0.0f}, {Setting::Right, CrossPipeHeight, 0.0f}}, 0.1f, 12),
+        Palette::Steel);
     gantry.Add(Tube({{0.0f, Works::RingHeight + HubLift, 0.0f}, {0.0f, CrossPipeHeight, 0.0f}}, 0.06f, 10),
                Palette::Steel);
     return gantry.Build();
@@ -83,7 +84,7 @@ MeshData Gantry() {
 }  // namespace
 
 void BuildRingFrame(SceneObject& ring, const MixMaterials& mix) {
-    AddModel(ring, "Frame", SharedMesh("RingFrame", Frame), PlasticMaterial());
+    AddModel(ring, "Frame", SharedMesh("RingFrame", RingFrame), PlasticMaterial());
     AddHubBands(ring, "Hub", {{0.0f, 34.0f}, {66.0f, 96.0f}}, mix.main);
     AddHubBands(ring, "FirstHubBands", {{34.0f, 66.0f}}, mix.firstBand);
     AddHubBands(ring, "SecondHubBands", {{96.0f, 120.0f}}, mix.secondBand);
