@@ -17,8 +17,10 @@ public:
     void RunTheWorks(int pigments) {
         std::vector<int> levels;
         for (int i = 0; i < pigments; ++i) levels.push_back(i % 3);
-        game.WriteFile("purchasedPigment.json", fmt::format(R"({{"colorIndex":[{}]}})", fmt::join(levels, ",")));
-        game.WriteFile("savegame.json", R"({"SpeedupgradeStep":{"price":900,"value":0.25,"updateIndex":30}})");
+        game.WriteFile("purchasedPigment.json",
+                       fmt::format(R"({{"colorIndex":[{}]}})", fmt::join(levels, ",")));
+        game.WriteFile("savegame.json",
+                       R"({"SpeedupgradeStep":{"price":900,"value":0.25,"updateIndex":30}})");
         Play();
         _isTapping = true;
         for (int frame = 0; frame < 1200; ++frame) Step();
@@ -28,6 +30,12 @@ public:
         PlayAtTheTable(100000.0f);
         Dip();
         game.Wait(4.0f);
+    }
+
+    void OpenTheCollection() {
+        _isTapping = false;
+        game.Release();
+        TapAt(Controls::MyColors);
     }
 
     void Step() {
@@ -96,7 +104,8 @@ void MeasureDrawnFrames(benchmark::State& state, BusyGame& game) {
         const auto start = std::chrono::steady_clock::now();
         game.Step();
         drawCalls = std::max(drawCalls, screen.Draw().drawCalls);
-        milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        milliseconds.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     std::ranges::sort(milliseconds);
     state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
@@ -111,6 +120,13 @@ void DrawnFrame_EmptyScene(benchmark::State& state) {
 void DrawnFrame_Works(benchmark::State& state) {
     BusyGame game;
     game.RunTheWorks(static_cast<int>(state.range(0)));
+    MeasureDrawnFrames(state, game);
+}
+
+void DrawnFrame_CollectionOverWorks(benchmark::State& state) {
+    BusyGame game;
+    game.RunTheWorks(12);
+    game.OpenTheCollection();
     MeasureDrawnFrames(state, game);
 }
 
@@ -134,6 +150,7 @@ BENCHMARK(InjectingFrame_WithoutFluid)->Apply(Undrawn);
 BENCHMARK(InjectingFrame_WithFluid)->Apply(Undrawn);
 BENCHMARK(DrawnFrame_EmptyScene)->Apply(Drawn);
 BENCHMARK(DrawnFrame_Works)->Arg(6)->Arg(12)->Apply(Drawn);
+BENCHMARK(DrawnFrame_CollectionOverWorks)->Apply(Drawn);
 BENCHMARK(DrawnFrame_Injecting)->Apply(Drawn);
 
 }  // namespace

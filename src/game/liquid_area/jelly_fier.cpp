@@ -36,11 +36,10 @@ void JellyFier::StepSprings(float deltaTime) {
     const float spring = bounceSpeed;
     const float damping = 1.0f - stiffness * deltaTime;
     for (std::size_t i = 0; i < currentVertices.size(); ++i) {
-        const Vec3 position = currentVertices[i];
-        const Vec3 velocity =
-            (vertexVelocities[i] - (position - initialVertices[i]) * spring * deltaTime) * damping;
-        vertexVelocities[i] = velocity;
-        currentVertices[i] = position + velocity * deltaTime;
+        Vec3& position = currentVertices[i];
+        Vec3& velocity = vertexVelocities[i];
+        velocity = (velocity - (position - initialVertices[i]) * spring * deltaTime) * damping;
+        position += velocity * deltaTime;
     }
 }
 

@@ -51,10 +51,10 @@ void Input::Step() {
     _wheelNotches = 0.0f;
     _typedText.clear();
 
-    while (!_queue.empty() &&
-           std::visit([this](const auto& event) { return Apply(event); }, _queue.front())) {
-        _queue.pop_front();
-    }
+    const auto apply = [this](const auto& event) { return Apply(event); };
+    auto next = _queue.begin();
+    while (next != _queue.end() && std::visit(apply, *next)) ++next;
+    _queue.erase(_queue.begin(), next);
 }
 
 bool Input::Apply(const FingerEvent& event) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <deque>
 #include <map>
 #include <optional>
 #include <span>
@@ -120,7 +119,7 @@ private:
     bool Apply(const KeyEvent& event);
     bool Apply(const TextEvent& event);
 
-    std::deque<InputEvent> _queue;
+    std::vector<InputEvent> _queue;
     std::vector<Touch> _touches;
     std::optional<int> _firstFinger;
     bool _touchSeen = false;
