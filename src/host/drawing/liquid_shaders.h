@@ -44,9 +44,11 @@ float Above(float value) {
 
 struct Marble {
     vec3 color;
-    vec2 slope;
+    vec2 ripple;  // The slope of the waves on the surface.
+    vec2 slope;   // The same with the relief of the bands. It jumps from cell to cell: for soft shading only.
+    float crest;  // Rises to 1 along lines that run with the bands.
     float vein;   // 1 on the border between two paints.
-    };
+};
 
 Marble MarbleHere() {
     vec4 moving = (texture(flow, uv) - 128.0 / 255.0) * 2.0;
@@ -97,7 +99,7 @@ Marble MarbleHere() {
     vec2 relief = grain / (length(grain) + 0.006) * waves.y * (1.0 - crowding);
     float veinWidth = abs(fract(dot(uv, vec2(1.9, 2.6))) - 0.5) * 2.3 - 0.4;
     float vein = clamp(0.5 + (veinWidth - border) / cellsPerPixel, 0.0, 1.0) * clamp(veinWidth * 4.0, 0.0, 1.0);
-    return Marble(mix(other, own, share), moving.zw + relief * 0.095, vein);
+    return Marble(mix(other, own, share), moving.zw, moving.zw + relief * 0.095, waves.y - crowding, vein);
 }
 )";
 
@@ -112,10 +114,11 @@ void main() {
 
     vec3 color = paint.color * (1.0 + tilt * 0.3);
     color = mix(color, color * color, rim * 0.35);
-    // Slopes that face the light glint, the more readily on the side where its reflection lies.
+    // Crests glint in tapering streaks, widest where the light is mirrored and where a ripple faces it.
     vec2 fromSheen = fromCentre - vec2(-0.4, -0.35);
     float sheen = max(1.0 - dot(fromSheen, fromSheen) * 1.3, 0.0);
-    color = mix(color, vec3(1.0), 0.07 * sheen + 0.8 * Above(0.028 - abs(tilt + 0.07 * sheen - 0.125)));
+    float width = 0.2 * sheen * sheen - 0.08 - 0.8 * dot(paint.ripple, towardsLight);
+    color = mix(color, vec3(1.0), 0.07 * sheen + 0.8 * Above(paint.crest - 1.0 + min(width, 0.09)));
     pixel = vec4(color, 1.0);
 })";
 

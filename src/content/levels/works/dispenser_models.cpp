@@ -8,8 +8,8 @@
 namespace Content {
 namespace {
 
-constexpr int TankSegments = 14;
-constexpr int GlobeSegments = 20;
+constexpr int TankSegments = 18;
+constexpr int GlobeSegments = 24;
 constexpr int DetailSegments = 8;
 constexpr float PipeBendRadius = 0.42f;
 constexpr float PipeBendDegrees = 58.0f;
@@ -82,7 +82,7 @@ DispenserModel Jar(const std::string& name, float radius, float height, bool isB
         return mesh.Build();
     };
     const auto glass = [&] {
-        return Lathe(RoundCorners({{radius, 0.08f}, {radius, height}, {radius * 0.2f, height}}, radius, 3),
+        return Lathe(RoundCorners({{radius, 0.08f}, {radius, height}, {radius * 0.2f, height}}, radius, 5),
                      TankSegments);
     };
     return {name, SharedMesh(name + "Paint", paint), SharedMesh(name + "Trim", trim),
@@ -93,7 +93,7 @@ DispenserModel Globe(const std::string& name, float radius, float height) {
     const float socketHeight = height + 0.07f;
     const Vec2 centre{0.0f, height - radius + 0.02f};
     const auto paint = [&] {
-        std::vector<Vec2> profile = Arc(centre, radius * 0.9f, -55.0f, 27.0f, 5);
+        std::vector<Vec2> profile = Arc(centre, radius * 0.9f, -55.0f, 27.0f, 7);
         profile.push_back(profile.back() + Vec2(-0.035f, 0.02f));
         profile.emplace_back(0.0f, profile.back().y);
         return CommonPaint(radius * 0.62f, socketHeight).Add(Lathe(profile, GlobeSegments)).Build();
@@ -105,7 +105,7 @@ DispenserModel Globe(const std::string& name, float radius, float height) {
         AddCircleOfBeads(mesh, 7, {0.15f, height + 0.11f}, 0.042f, Palette::Gold);
         return mesh.Build();
     };
-    const auto glass = [&] { return Lathe(Arc(centre, radius, -62.0f, 68.0f, 8), GlobeSegments); };
+    const auto glass = [&] { return Lathe(Arc(centre, radius, -62.0f, 68.0f, 11), GlobeSegments); };
     return {name, SharedMesh(name + "Paint", paint), SharedMesh(name + "Trim", trim),
             SharedMesh(name + "Glass", glass), socketHeight};
 }

@@ -10,17 +10,17 @@ namespace {
 
 MeshData Teardrop() {
     constexpr float Radius = 0.135f;
-    std::vector<Vec2> profile = Arc({}, Radius, -90.0f, 22.0f, 5);
+    std::vector<Vec2> profile = Arc({}, Radius, -90.0f, 22.0f, 7);
     profile.insert(profile.end(),
                    {Vec2(0.68f, 0.88f) * Radius, Vec2(0.33f, 1.36f) * Radius, Vec2(0.0f, 1.68f) * Radius});
-    MeshData drop = Lathe(profile, 12);
+    MeshData drop = Lathe(profile, 16);
     // Lit as a ball, flattened where it mirrors the sun, so that its catch light is round and large.
     const Vec3 catchLight{-0.28f, 0.68f, -0.68f};
     for (std::size_t i = 0; i < drop.vertices.size(); ++i)
         drop.normals[i] = Normalized(Normalized(drop.vertices[i]) + catchLight * 0.45f);
 
     const Placement trailing{.position = {0.0f, 2.8f * Radius, 0.0f}};
-    return MeshBuilder().Add(drop).Add(Sphere(Radius * 0.3f, 8), Palette::White, trailing).Build();
+    return MeshBuilder().Add(drop).Add(Sphere(Radius * 0.3f, 10), Palette::White, trailing).Build();
 }
 
 }  // namespace
