@@ -1,6 +1,7 @@
 // Frames of the shipped game, with and without drawing.
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include "host/offscreen.h"
 #include "platform/fluid/fluid_solver.h"

@@ -47,6 +47,7 @@ function(mixora_embed_assets target folder)
         COMMAND ${CMAKE_COMMAND} -DROOT=${root} -DOUTPUT=${output} -P ${script}
         DEPENDS ${files} ${script}
         COMMENT "Embedding ${folder}/")
-    target_sources(${target} PRIVATE ${output})
+    add_custom_target(asset_files DEPENDS ${output})
+    add_dependencies(${target} asset_files)
     target_include_directories(${target} PRIVATE ${PROJECT_BINARY_DIR}/generated)
 endfunction()

@@ -15,6 +15,7 @@ function(mixora_pigment_table target)
         WORKING_DIRECTORY ${folder}
         DEPENDS ${inputs}
         COMMENT "Fetching the pigment table")
-    target_sources(${target} PRIVATE ${folder}/pigment_table.inc)
+    add_custom_target(pigment_data DEPENDS ${folder}/pigment_table.inc)
+    add_dependencies(${target} pigment_data)
     set_source_files_properties(src/platform/pigment/pigment_model.cpp PROPERTIES INCLUDE_DIRECTORIES ${folder})
 endfunction()

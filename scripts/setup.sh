@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what building, playing and testing need. Does nothing when it is all there.
-# With --ci, also what .ci/run and scripts/screenshots.sh need. With --list, only prints the packages.
+# With --ci, also what .ci/run and the other scripts need. With --list, only prints the packages.
 set -euo pipefail
 
 packages=(
@@ -12,7 +12,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
 )
 if [[ " $* " == *" --ci "* ]]; then
-    packages+=(git clang-format xvfb xauth xdotool imagemagick g++-aarch64-linux-gnu qemu-user)
+    packages+=(git clang-format clang-tidy xvfb xauth xdotool imagemagick g++-aarch64-linux-gnu qemu-user)
 fi
 # Node may have come from elsewhere than the system's packages; any will do.
 command -v node >/dev/null && command -v npm >/dev/null || packages+=(nodejs npm)

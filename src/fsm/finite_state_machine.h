@@ -33,6 +33,7 @@ protected:
     template <NamedEnum T>
     void InitializeFiniteStateMachine(StateId initialState, bool debug = false) {
         std::vector<StateId> values;
+        values.reserve(Enums::Entries<T>.size());
         for (const Enums::Entry<T>& entry : Enums::Entries<T>) values.emplace_back(entry.value);
         Initialize(std::move(values), initialState, debug);
     }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include <fmt/format.h>
+
 #include "content/tuning/developer_settings.h"
 #include "content/tuning/prices.h"
 #include "framework/settings/game_settings.h"

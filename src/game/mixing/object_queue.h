@@ -15,7 +15,7 @@ public:
 
     void Enqueue(SceneObject& object) {
         if (_count == _slots.size()) {
-            std::ranges::rotate(_slots, _slots.begin() + static_cast<std::ptrdiff_t>(_front));
+            std::rotate(_slots.begin(), _slots.begin() + static_cast<std::ptrdiff_t>(_front), _slots.end());
             _front = 0;
             _slots.emplace_back();
         }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "framework/settings/game_settings.h"
 #include "framework/utilities/number_extensions.h"
 #include "game/levels/level_manager.h"
@@ -39,7 +41,8 @@ std::vector<int> RestorableLevels(std::vector<int> levels) {
     const int topLevel = std::max(ColorManager::Instance().TotalColorCount() - 1, 0);
     for (int& level : levels) {
         const int nearest = std::clamp(level, 0, topLevel);
-        if (nearest != level) Log::Warning("The saved pigment level {} has no shade; using {}", level, nearest);
+        if (nearest != level)
+            Log::Warning("The saved pigment level {} has no shade; using {}", level, nearest);
         level = nearest;
     }
     return levels;
@@ -115,7 +118,8 @@ void PigmentRay::StartAutomaticShot() {
 }
 
 void PigmentRay::DripStart() {
-    const float distance = std::abs(dripSpawnHeightTransform->Position().y - _bucketController->LiquidHeight());
+    const float distance =
+        std::abs(dripSpawnHeightTransform->Position().y - _bucketController->LiquidHeight());
     const float fallTime = distance / GameSettings::Current()->dripSpeed;
     for (const Ref<Pigment>& pigment : pigments) pigment->Drip(_bucketController->LiquidHeight(), fallTime);
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "idle/inventory/binary_date.h"
 #include "idle/objects/place_slot.h"
 #include "idle/storages/storage_building.h"

@@ -20,7 +20,8 @@ public:
     template <std::derived_from<Asset> T, class SetUp>
     static T& Add(std::string path, SetUp&& setUp) {
         auto asset = std::make_unique<T>();
-        asset->Asset::_path = std::move(path);
+        Asset& base = *asset;
+        base._path = std::move(path);
         setUp(*asset);
         return static_cast<T&>(Services::Get<Resources>().Adopt(std::move(asset)));
     }

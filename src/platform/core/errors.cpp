@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <fmt/format.h>
+
 #include "platform/core/log.h"
 
 namespace Platform {

@@ -24,8 +24,9 @@ public:
 
     template <class Call>
     void Set(Call call) {
-        static_assert(sizeof(Call) <= Capacity && alignof(Call) <= alignof(void*),
+        static_assert(sizeof(Call) <= Capacity,
                       "The callable captures too much: keep some of it in its owner's fields");
+        static_assert(alignof(Call) <= alignof(void*));
         Clear();
         new (_storage) Call(std::move(call));
         _invoke = [](void* stored, Args... args) -> Result {

@@ -1,7 +1,6 @@
 #include "platform/ui/event_system.h"
 
 #include <limits>
-#include <ranges>
 
 #include "platform/core/roster.h"
 #include "platform/ui/canvas.h"
@@ -26,8 +25,9 @@ constexpr int Mouse = std::numeric_limits<int>::min();
 
 Ref<Selectable> TopmostAt(const SceneObject& object, Vec2 canvasPoint) {
     if (!object.IsActiveInHierarchy()) return {};
-    for (const Transform* child : object.transform.Children() | std::views::reverse) {
-        if (const auto found = TopmostAt(child->Owner(), canvasPoint)) return found;
+    const auto children = object.transform.Children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (const auto found = TopmostAt((*child)->Owner(), canvasPoint)) return found;
     }
     const auto selectable = object.Get<Selectable>();
     if (!selectable || !selectable->IsEnabled() || !selectable->interactable) return {};
