@@ -1,12 +1,13 @@
 #include "content/tuning/json_asset.h"
 
 #include <algorithm>
-#include <charconv>
 #include <unordered_set>
 #include <utility>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
+
+#include "platform/text/parse_exactly.h"
 
 namespace Content {
 
@@ -87,12 +88,9 @@ std::string JsonField::String() const {
 
 Color JsonField::HexColor() const {
     const std::string text = String();
-    const char* const end = text.data() + text.size();
-    std::uint32_t rgb = 0;
-    if (text.size() != 6 || std::from_chars(text.data(), end, rgb, 16).ptr != end) {
-        Fail("expected a colour such as \"F2384A\"");
-    }
-    return Color::Hex(rgb);
+    const auto rgb = ParseExactly<std::uint32_t>(text, 16);
+    if (text.size() != 6 || !rgb) Fail("expected a colour such as \"F2384A\"");
+    return Color::Hex(*rgb);
 }
 
 int JsonField::OneOf(std::span<const std::string_view> names) const {

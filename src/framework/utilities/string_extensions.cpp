@@ -3,14 +3,12 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/text/utf8.h"
+
 namespace OvridGame::Utilities::Extensions::inline StringExtensions {
 namespace {
 
 constexpr std::size_t NotFound = std::string_view::npos;
-
-bool BeginsCharacter(char byte) {
-    return (static_cast<unsigned char>(byte) & 0xC0U) != 0x80U;
-}
 
 /// A copy in which a plain search makes the comparison; its positions are those of the original.
 std::string Searchable(std::string_view text, StringComparison comparison) {
@@ -28,8 +26,8 @@ std::string Searchable(std::string_view text, StringComparison comparison) {
 std::string Truncate(std::string_view value, int maxLength) {
     if (maxLength < 0 && !value.empty())
         throw ArgumentOutOfRangeError("maxLength", "A length cannot be negative");
-    const auto cut =
-        std::ranges::find_if(value, [&](char byte) { return BeginsCharacter(byte) && maxLength-- == 0; });
+    const auto cut = std::ranges::find_if(
+        value, [&](char byte) { return !Utf8::IsContinuation(byte) && maxLength-- == 0; });
     return {value.begin(), cut};
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <algorithm>
-#include <charconv>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -10,6 +9,7 @@
 
 #include "platform/core/type_name.h"
 #include "platform/text/enum_names.h"
+#include "platform/text/parse_exactly.h"
 
 /// For enumerations that declare their `ENUM_NAMES`.
 namespace OvridGame::Utilities::Extensions::inline TypeExtensions {
@@ -25,10 +25,7 @@ constexpr T ToEnum(int enumInt) {
 template <Platform::NamedEnum T>
 T ToEnum(std::string_view enumString) {
     if (const auto named = Platform::Enums::FromName<T>(enumString)) return *named;
-    int number = 0;
-    const char* end = enumString.data() + enumString.size();
-    const auto [stop, error] = std::from_chars(enumString.data(), end, number);
-    if (error == std::errc() && stop == end) return ToEnum<T>(number);
+    if (const auto number = Platform::ParseExactly<int>(enumString)) return ToEnum<T>(*number);
     throw std::invalid_argument('"' + std::string(enumString) + "\" is no value of " +
                                 Platform::TypeName<T>());
 }

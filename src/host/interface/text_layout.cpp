@@ -1,8 +1,9 @@
 #include "host/interface/text_layout.h"
 
-#include <bit>
 #include <limits>
 #include <optional>
+
+#include "platform/text/utf8.h"
 
 namespace Host {
 
@@ -12,23 +13,6 @@ namespace {
 
 constexpr float LineHeight = 1.25f;
 constexpr float AnyWidth = std::numeric_limits<float>::infinity();
-
-/// Takes one character off the front. Bytes that are not UTF-8 give question marks.
-char32_t TakeCharacter(std::string_view& text) {
-    const auto lead = static_cast<unsigned char>(text.front());
-    text.remove_prefix(1);
-    const int length = std::countl_one(lead);
-    if (length == 0) return lead;
-    if (length == 1 || length > 4) return U'?';
-
-    char32_t character = lead & (0x7FU >> length);
-    for (int i = 1; i < length; ++i) {
-        if (text.empty() || std::countl_one(static_cast<unsigned char>(text.front())) != 1) return U'?';
-        character = character << 6U | (static_cast<unsigned char>(text.front()) & 0x3FU);
-        text.remove_prefix(1);
-    }
-    return character;
-}
 
 }  // namespace
 
@@ -65,7 +49,7 @@ void TextLayout::BreakLines(Typeface& typeface, std::string_view text, float spa
     };
 
     while (!text.empty()) {
-        const char32_t character = TakeCharacter(text);
+        const char32_t character = Utf8::TakeCharacter(text);
         if (character == U'\n') {
             endLine({_letters.size(), pen});
             continue;

@@ -1,10 +1,10 @@
 #include "idle/inventory/binary_date.h"
 
-#include <charconv>
 #include <cstdint>
 #include <limits>
 
 #include "platform/math/math.h"
+#include "platform/text/parse_exactly.h"
 
 namespace OvridGame::IdleSystem::BinaryDate {
 namespace {
@@ -27,12 +27,10 @@ std::string Write(Instant instant) {
 }
 
 std::optional<int> SecondsSince(std::string_view saved, Instant now) {
-    std::int64_t number = 0;
-    const char* end = saved.data() + saved.size();
-    const auto [stop, error] = std::from_chars(saved.data(), end, number);
-    if (error != std::errc() || stop != end) return std::nullopt;
+    const auto number = Platform::ParseExactly<std::int64_t>(saved);
+    if (!number) return std::nullopt;
 
-    Ticks then(number & TickBits);
+    Ticks then(*number & TickBits);
     // East of Greenwich the first local hours of the year 1 lie before tick 0, and have wrapped round.
     if (then > Wrap - std::chrono::days(1)) then -= Wrap;
     const auto away = std::chrono::duration_cast<std::chrono::seconds>(SinceYearOne(now) - then);

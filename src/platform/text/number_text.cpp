@@ -9,6 +9,7 @@
 #include <fmt/core.h>
 
 #include "platform/application.h"
+#include "platform/text/parse_exactly.h"
 
 namespace Platform {
 namespace {
@@ -117,11 +118,8 @@ std::optional<float> NumberText::Parse(std::string_view text, Culture culture) {
         if (at != plain.npos) plain.replace(at, culture.decimalSeparator.size(), ".");
     }
 
-    float value = 0.0f;
-    const char* end = plain.data() + plain.size();
-    const auto [stop, error] = std::from_chars(plain.data(), end, value);
-    if (error != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
-    return value;
+    const std::optional<float> value = ParseExactly<float>(plain);
+    return value && std::isfinite(*value) ? value : std::nullopt;
 }
 
 }  // namespace Platform

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "platform/math/math.h"
+#include "platform/text/utf8.h"
 
 namespace Platform {
 namespace {
@@ -16,7 +17,7 @@ void ForEachPiece(std::string_view text, Visit&& visit) {
         const std::size_t bracket = text.front() == '<' ? text.find_first_of("<>", 1) : text.npos;
         const bool isTag = bracket != text.npos && text[bracket] == '>';
         std::size_t size = isTag ? bracket + 1 : 1;
-        while (size < text.size() && (text[size] & 0xC0) == 0x80) ++size;
+        while (size < text.size() && Utf8::IsContinuation(text[size])) ++size;
         visit(text.substr(0, size), isTag);
         text.remove_prefix(size);
     }

@@ -1,19 +1,9 @@
 #include "platform/ui/input_field.h"
 
 #include "platform/input/input.h"
+#include "platform/text/utf8.h"
 
 namespace Platform {
-namespace {
-
-void RemoveLastCharacter(std::string& utf8) {
-    while (!utf8.empty()) {
-        const bool isContinuation = (static_cast<unsigned char>(utf8.back()) & 0xC0U) == 0x80U;
-        utf8.pop_back();
-        if (!isContinuation) return;
-    }
-}
-
-}  // namespace
 
 void InputField::SetText(std::string_view text) {
     _text = text;
@@ -34,7 +24,7 @@ void InputField::Update() {
 
     const bool erases = Input::KeyState(Key::Backspace).pressed && !_draft.empty();
     if (!erases && Input::TypedText().empty()) return;
-    if (erases) RemoveLastCharacter(_draft);
+    if (erases) Utf8::RemoveLastCharacter(_draft);
     _draft += Input::TypedText();
     SetText(_draft);
     onValueChanged.Invoke(_draft);

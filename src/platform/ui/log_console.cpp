@@ -4,6 +4,7 @@
 
 #include "platform/core/log_history.h"
 #include "platform/input/input.h"
+#include "platform/text/utf8.h"
 #include "platform/ui/canvas.h"
 
 namespace Platform {
@@ -20,7 +21,7 @@ std::size_t RowLength(std::string_view text, std::size_t columns) {
     if (line <= columns) return line;
     if (const std::size_t space = text.rfind(' ', columns); space != text.npos && space > 0) return space;
     std::size_t cut = columns;
-    while (cut < line && (static_cast<unsigned char>(text[cut]) & 0xC0U) == 0x80U) ++cut;
+    while (cut < line && Utf8::IsContinuation(text[cut])) ++cut;
     return cut;
 }
 
