@@ -19,8 +19,7 @@ void InputManager::Update() {
 }
 
 void InputManager::TouchCheck() {
-    const Ref<SceneObject> selected = EventSystem::Current()->CurrentSelected();
-    if (selected && selected->Get<RectTransform>()) return;
+    if (EventSystem::Current()->IsWidgetSelected()) return;
     didFirstTouch = true;
     onFirstTouch->Raise();
 }

@@ -37,11 +37,6 @@ struct Ink {
 
 class InterfaceTest : public GameTest {
 protected:
-    void Resize(Vec2i size) {
-        game.App().Surroundings().screenSize = size;
-        game.Step();
-    }
-
     Ink InkOf(Color color) { return {screen.Capture(), color}; }
 
     Host::Offscreen screen;
@@ -101,7 +96,7 @@ TEST_F(InterfaceTest, PicturesAreMadeAnewForALargerScreenSoThatEdgesStaySharp) {
                                      [](Color32 pixel) { return pixel.r > 25 && pixel.r < 230; });
     };
     const auto before = blurredPixels();
-    Resize({1620, 2880});
+    game.Resize({1620, 2880});
     // Three times the edge; stretched pictures would blur nine times the pixels.
     EXPECT_LT(blurredPixels(), before * 4);
 }
@@ -115,7 +110,7 @@ TEST_F(InterfaceTest, StaysWholeAndOneDrawCallWhenTheAtlasOverflows) {
     EXPECT_GT(letterPixels, 1000);
 
     for (int height = 900; height <= 960; height += 10) {
-        Resize({540, height});
+        game.Resize({540, height});
         EXPECT_EQ(screen.Draw().drawCalls, drawCalls);
     }
     EXPECT_EQ(InkOf(Red).count, letterPixels);

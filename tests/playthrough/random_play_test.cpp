@@ -93,8 +93,7 @@ private:
 
     void Resize() {
         const Vec2i sizes[] = {{540, 960}, {1080, 2400}, {1600, 900}, {200, 300}};
-        game.App().Surroundings().screenSize = sizes[Below(std::size(sizes))];
-        game.Step();
+        game.Resize(sizes[Below(std::size(sizes))]);
     }
 
     void EnterEditor() {

@@ -62,6 +62,11 @@ void TestGame::Restart() {
     Start(_project);
 }
 
+void TestGame::Resize(Vec2i size) {
+    _application->Surroundings().screenSize = size;
+    Step();
+}
+
 void TestGame::Step(int frames, float frameSeconds) {
     for (int i = 0; i < frames; ++i) {
         wallClock +=

@@ -47,6 +47,8 @@ public:
     /// Quits, if still running, and starts the last project again on the same data folder.
     void Restart();
     Application& App() { return *_application; }
+    /// Gives the screen that many pixels, and runs a frame.
+    void Resize(Vec2i size);
 
     // Time.
 

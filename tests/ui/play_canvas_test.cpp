@@ -100,8 +100,7 @@ TEST_F(PlayCanvasTest, EveryControlIsInItsPlaceAndWholeOnAnyScreen) {
         }
 
         for (const Vec2i& size : {Vec2i(540, 960), Vec2i(1080, 2520), Vec2i(1600, 900)}) {
-            game.App().Surroundings().screenSize = size;
-            game.Step();
+            game.Resize(size);
             const float reach = 23.9f * Canvas::PixelsPerUnit();
             for (const Control& control : screen.controls) {
                 for (const Vec2& corner : {CentreOf(control.name) - reach, CentreOf(control.name) + reach}) {

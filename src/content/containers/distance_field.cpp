@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/math/grid.h"
+
 namespace Content {
 namespace {
 
@@ -106,11 +108,7 @@ DistanceField::DistanceField(const Outline& outline, std::span<const Outline> co
 }
 
 float DistanceField::At(Vec2 point) const {
-    const Vec2 at = glm::clamp(point + (Margin - 0.5f / Fineness), 0.0f, Side - 1.001f);
-    const Vec2i cell(at);
-    const Vec2 t = at - Vec2(cell);
-    const float* corner = &_distances[cell.y * Side + cell.x];
-    return Lerp(Lerp(corner[0], corner[1], t.x), Lerp(corner[Side], corner[Side + 1], t.x), t.y);
+    return SampleGrid<Side>(_distances, point + (Margin - 0.5f / Fineness));
 }
 
 Vec2 DistanceField::Gradient(Vec2 point) const {

@@ -146,9 +146,7 @@ void BucketController::BucketSlide(Ref<SplineFollower> bucket) {
 }
 
 void BucketController::SlideTheBucket(SplineFollower& bucket, float pos, int index) const {
-    Tweens::Value(
-        bucket, [&bucket] { return bucket.Position(); },
-        [&bucket](float value) { bucket.SetPosition(value); }, pos, Teleport(index) ? 0.0f : movingDuration);
+    Tweens::Slide(bucket, pos, Teleport(index) ? 0.0f : movingDuration);
 }
 
 void BucketController::SetLiquidParent() {

@@ -101,11 +101,7 @@ void Pigment::EffectorTrigger() {
 }
 
 void Pigment::SetSplinePosition(float position) {
-    SplineFollower& follower = *splineController;
-    _tween = Tweens::Value(
-        follower, [&follower] { return follower.Position(); },
-        [&follower](float value) { follower.SetPosition(value); }, position,
-        GameSettings::Current()->rayTransitionDuration);
+    _tween = Tweens::Slide(*splineController, position, GameSettings::Current()->rayTransitionDuration);
 }
 
 void Pigment::ResetPipeDuration() {

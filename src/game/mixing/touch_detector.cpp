@@ -3,7 +3,6 @@
 #include "framework/utilities/universal_input.h"
 #include "game/levels/level_manager.h"
 #include "platform/ui/event_system.h"
-#include "platform/ui/rect_transform.h"
 #include "services/feedback_manager.h"
 #include "services/game_manager.h"
 #include "ui/panels/game_panel.h"
@@ -21,12 +20,6 @@ namespace {
 constexpr std::string_view CountDownTimer = "TouchReleaseCountDown";
 constexpr float HintDelay = 2.0f;
 
-bool IsWidgetSelected() {
-    const Ref<EventSystem> events = EventSystem::Current();
-    const Ref<SceneObject> selected = events ? events->CurrentSelected() : nullptr;
-    return selected && selected->Get<RectTransform>();
-}
-
 }  // namespace
 
 void TouchDetector::Update() {
@@ -41,7 +34,8 @@ void TouchDetector::Update() {
 }
 
 void TouchDetector::OnTouchBegan() {
-    const bool isOnWidget = IsWidgetSelected();
+    const Ref<EventSystem> events = EventSystem::Current();
+    const bool isOnWidget = events && events->IsWidgetSelected();
     RectTransform(TouchState::Click, isOnWidget);
     if (isOnWidget) return;
 

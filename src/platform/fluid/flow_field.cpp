@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/math/grid.h"
+
 namespace Platform {
 namespace {
 
@@ -66,11 +68,7 @@ float Sum(const Grid& grid) {
 }
 
 float Sample(const Grid& grid, Vec2 point) {
-    const Vec2 at = glm::clamp(point - 0.5f, 0.0f, Side - 1.001f);
-    const Vec2i cell(at);
-    const Vec2 t = at - Vec2(cell);
-    const int i = cell.y * Side + cell.x;
-    return Lerp(Lerp(grid[i], grid[i + 1], t.x), Lerp(grid[i + Side], grid[i + Side + 1], t.x), t.y);
+    return SampleGrid<Side>(grid, point - 0.5f);
 }
 
 /// Calls `visit(index, offset, weight)` for the cells of a disc; the weight falls smoothly from 1 to 0.

@@ -3,17 +3,10 @@
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
 
-#include "platform/application.h"
 #include "platform/core/roster.h"
+#include "platform/device/screen.h"
 
 namespace Platform {
-namespace {
-
-Vec2 ScreenSize() {
-    return glm::max(Application::Current().Surroundings().screenSize, Vec2i(1));
-}
-
-}  // namespace
 
 Ref<Camera> Camera::Main() {
     Camera* first = nullptr;

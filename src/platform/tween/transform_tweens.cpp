@@ -1,4 +1,5 @@
 #include "platform/scene/transform.h"
+#include "platform/spline/spline_follower.h"
 #include "platform/tween/tweens.h"
 
 namespace Platform::Tweens {
@@ -77,6 +78,12 @@ Tween Jump(Transform& target, Vec3 to, float height, float seconds) {
         target.SetPosition(TweenValues::At<Vec3>(self, progress) + Axis::Up * lift);
     });
     return Tween(state).WithEase(Ease::Linear);
+}
+
+Tween Slide(SplineFollower& target, float to, float seconds) {
+    const auto get = [&target] { return target.Position(); };
+    const auto set = [&target](float position) { target.SetPosition(position); };
+    return Value(target, get, set, to, seconds);
 }
 
 }  // namespace Platform::Tweens

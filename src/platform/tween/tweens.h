@@ -13,6 +13,7 @@ namespace Platform {
 
 class Image;
 class Material;
+class SplineFollower;
 class Text;
 class Transform;
 class WorldText;
@@ -40,6 +41,9 @@ Tween Scale(Transform& target, Along axis, float to, float seconds);
 Tween Rotate(Transform& target, Vec3 to, float seconds);
 /// One hop that peaks `height` above the straight line. Its ease is `Ease::Linear` unless set.
 Tween Jump(Transform& target, Vec3 to, float height, float seconds);
+
+/// To a fraction of the follower's path.
+Tween Slide(SplineFollower& target, float to, float seconds);
 
 // Materials and widgets.
 

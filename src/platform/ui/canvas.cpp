@@ -1,14 +1,10 @@
 #include "platform/ui/canvas.h"
 
-#include "platform/application.h"
 #include "platform/core/roster.h"
+#include "platform/device/screen.h"
 
 namespace Platform {
 namespace {
-
-Vec2 ScreenPixels() {
-    return glm::max(Vec2(Application::Current().Surroundings().screenSize), Vec2(1.0f));
-}
 
 class LayoutStep : public Service {
 public:
@@ -22,20 +18,20 @@ public:
 }  // namespace
 
 float Canvas::PixelsPerUnit() {
-    const Vec2 ratio = ScreenPixels() / ReferenceSize;
+    const Vec2 ratio = ScreenSize() / ReferenceSize;
     return std::min(ratio.x, ratio.y);
 }
 
 Vec2 Canvas::FromPixels(Vec2 pixels) {
-    return (pixels - ScreenPixels() * 0.5f) / PixelsPerUnit();
+    return (pixels - ScreenSize() * 0.5f) / PixelsPerUnit();
 }
 
 Vec2 Canvas::ToPixels(Vec2 canvasPoint) {
-    return canvasPoint * PixelsPerUnit() + ScreenPixels() * 0.5f;
+    return canvasPoint * PixelsPerUnit() + ScreenSize() * 0.5f;
 }
 
 void Canvas::FitScreen() {
-    if (space == Space::Screen) size = ScreenPixels() / PixelsPerUnit();
+    if (space == Space::Screen) size = ScreenSize() / PixelsPerUnit();
     if (size != Extent()) Layout();
 }
 

@@ -61,6 +61,10 @@ Ref<Selectable> EventSystem::WidgetAt(Vec2 pixels) {
     return topmost;
 }
 
+bool EventSystem::IsWidgetSelected() const {
+    return _selected && _selected->Get<RectTransform>();
+}
+
 void EventSystem::OnEnable() {
     Services::Get<PointerStep>().enabled.emplace_back(*this);
 }

@@ -21,6 +21,9 @@ public:
     /// The object of the widget that was pressed last, or none.
     Ref<SceneObject> CurrentSelected() const { return _selected; }
 
+    /// Tells a press on the interface from one on the scene.
+    bool IsWidgetSelected() const;
+
 private:
     friend class PointerStep;
 

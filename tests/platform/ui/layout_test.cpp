@@ -23,7 +23,7 @@ TEST_F(LayoutTest, WidgetsKeepToTheirEdgesAndProportionsOnAnyScreen) {
     for (const bool isHiddenMeanwhile : {false, true}) {
         for (const auto& each : cases) {
             panel.SetActive(!isHiddenMeanwhile);
-            Resize(each.screen);
+            game.Resize(each.screen);
             panel.SetActive(true);
             EXPECT_EQ(CentreOf("Top"), each.top);
             EXPECT_EQ(CentreOf("Bottom"), each.bottom);
@@ -36,7 +36,7 @@ TEST_F(LayoutTest, WidgetsKeepToTheirEdgesAndProportionsOnAnyScreen) {
 TEST_F(LayoutTest, AMoveByTheTransformOutlastsAResize) {
     auto& alert = AddRect(canvas, "Alert", {}, {60.0f, 60.0f}, Anchors::At({0.5f, 1.0f}));
     alert.transform.SetLocalPosition(alert.transform.LocalPosition() + Vec3(10.0f, -100.0f, 0.0f));
-    Resize({540, 1200});
+    game.Resize({540, 1200});
     EXPECT_EQ(CentreOf("Alert"), Vec2(280.0f, 1100.0f));
 }
 

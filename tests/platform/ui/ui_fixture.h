@@ -21,11 +21,6 @@ protected:
         return Instantiate(std::move(name), build, parent.transform);
     }
 
-    void Resize(Vec2i size) {
-        game.App().Surroundings().screenSize = size;
-        game.Step();
-    }
-
     Ref<EventSystem> events = Spawn<EventSystem>();
     SceneObject& canvas = Spawn<Canvas>()->Owner();
 };
