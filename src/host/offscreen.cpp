@@ -1,10 +1,5 @@
 #include "host/offscreen.h"
 
-#include <stdexcept>
-
-#include <SDL_image.h>
-#include <fmt/format.h>
-
 #include "host/drawing/frame_renderer.h"
 #include "host/window.h"
 #include "platform/application.h"
@@ -12,20 +7,6 @@
 namespace Host {
 
 using namespace Platform;
-
-void Picture::SavePng(const std::string& path) const {
-    std::vector<Color32> fromTop;
-    for (auto rowEnd = pixels.end(); rowEnd != pixels.begin(); rowEnd -= size.x) {
-        fromTop.insert(fromTop.end(), rowEnd - size.x, rowEnd);
-    }
-    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
-        SDL_CreateRGBSurfaceWithFormatFrom(fromTop.data(), size.x, size.y, 32, size.x * 4,
-                                           SDL_PIXELFORMAT_RGBA32),
-        SDL_FreeSurface);
-    if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) {
-        throw std::runtime_error(fmt::format("Could not write {}: {}", path, SDL_GetError()));
-    }
-}
 
 struct Offscreen::Device {
     Window window{"Offscreen", Window::Kind::Offscreen};

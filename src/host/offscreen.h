@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "platform/math/color.h"
@@ -18,12 +17,9 @@ struct Picture {
     Platform::Color At(Platform::Vec2i point) const {
         return pixels.at(point.y * size.x + point.x).ToColor();
     }
-
-    /// Throws when the file cannot be written.
-    void SavePng(const std::string& path) const;
 };
 
-/// The real renderer with no display: for tests, measurements and screenshots. One at a time.
+/// The real renderer with no display: for tests and measurements. One at a time.
 class Offscreen {
 public:
     struct Cost {

@@ -23,9 +23,7 @@ public:
     // For the program in use. A uniform that it does not have is ignored.
     void Set(const char* uniform, int value) const;
     void Set(const char* uniform, float value) const;
-    void Set(const char* uniform, Platform::Vec2 value) const;
     void Set(const char* uniform, Platform::Vec3 value) const;
-    void Set(const char* uniform, Platform::Vec4 value) const;
     void Set(const char* uniform, Platform::Color value) const;  ///< A vec4.
     void Set(const char* uniform, const Platform::Mat4& value) const;
 

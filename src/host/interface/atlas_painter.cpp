@@ -116,7 +116,7 @@ Vec2i AtlasPainter::PixelSize(const PaintArea& area, float largestSide) const {
     return {WholePixels(size.x), WholePixels(size.y)};
 }
 
-void AtlasPainter::AddQuad(const Pen& pen, Box box, Box texels) {
+void AtlasPainter::AddQuad(const Pen& pen, const Box& box, Box texels) {
     const Vec2 high = glm::min(box.high, pen.limit);
     if (high.x <= box.low.x || high.y <= box.low.y) return;
     texels.high = glm::mix(texels.low, texels.high, (high - box.low) / (box.high - box.low));

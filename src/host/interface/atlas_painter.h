@@ -54,7 +54,7 @@ private:
     /// At the area's corner, with `size` pixels spanning it.
     Pen PenFor(const Platform::PaintArea& area, Platform::Vec2i size) const;
     Platform::Vec2i PixelSize(const Platform::PaintArea& area, float largestSide) const;
-    void AddQuad(const Pen& pen, Box box, Box texels);
+    void AddQuad(const Pen& pen, const Box& box, Box texels);
     void AddStamp(const Pen& pen, const PictureCache::Stamp& stamp, Platform::Vec2 position);
 
     PictureCache _pictures;
