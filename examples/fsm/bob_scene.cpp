@@ -50,7 +50,7 @@ void BuildScene(Scene& scene) {
 
     AddEventSystem(scene);
     auto& canvas = AddCanvas(scene);
-    AddShape(canvas, "Sky", Whole(), {.top = Color::Hex(0xB7D6FF), .bottom = Color::Hex(0xD3E9FF)});
+    AddShape(canvas, "Sky", Whole(), Theme::SkyShape);
 
     auto& sheet = AddSheet(canvas, "Sheet", OnScreen(Edge::Middle, 270, 258, 508, 404), "BOB'S STATE");
     display.label = AddLabel(sheet, "State", At(0, -126, 440, 64), "", 54.0f);

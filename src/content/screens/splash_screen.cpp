@@ -31,7 +31,7 @@ void AddWordLayer(SceneObject& logo, float y, std::optional<Color> solid) {
 
 SceneObject& BuildSplashScreen(Scene& scene) {
     auto& canvas = AddCanvas(scene);
-    AddShape(canvas, "Backdrop", Whole(), {.top = Color::Hex(0xB7D6FF), .bottom = Color::Hex(0xD3E9FF)});
+    AddShape(canvas, "Backdrop", Whole(), Theme::SkyShape);
 
     auto& logo = AddWidget(canvas, "Logo", At(0, 0, 0, 0));
     AddIcon(logo, "logo", 0.0f, -110.0f, 250.0f);

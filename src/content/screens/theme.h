@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/models/palette.h"
 #include "framework/prelude.h"
 #include "platform/ui/shape.h"
 
@@ -29,12 +30,12 @@ inline constexpr Tone GreyedCard = MakeTone(0xEFEEF5, 0xE3E2EC, 0xBDBCCF);
 inline constexpr Tone LockedCard = MakeTone(0xE2DFF9, 0xDAD6F6, 0xC5BFEE);
 inline constexpr Tone SelectedCard = MakeTone(0xFFF8D6, 0xFFF0B0, 0xD9850B);
 
-inline constexpr Color Ink = Color::Hex(0x3B3470);
+inline constexpr Color Ink = Palette::Ink;
 inline constexpr Color GreyedInk = Color::Hex(0x8786A0);
 inline constexpr Color Paper = Color::Hex(0xFFF8EE);
 inline constexpr Color Well = Color::Hex(0xE8E4FC);  ///< Behind a value that is shown or typed.
 inline constexpr Color Track = Color::Hex(0x5E55B0);
-inline constexpr Color Highlight = Color::Hex(0xFFC93C);
+inline constexpr Color Highlight = Palette::Gold;
 inline constexpr Color Dimmer = Color::Hex(0x2A2360, 0.72f);
 inline constexpr Color Shadow = Ink.WithAlpha(0.19f);
 
@@ -71,6 +72,9 @@ constexpr Shape Shadowed(Shape shape) {
     shape.shadow = Shadow;
     return shape;
 }
+
+/// Fills a screen that has no scene behind it.
+inline constexpr Shape SkyShape{.top = Palette::Sky, .bottom = Color::Hex(0xD3E9FF)};
 
 /// What a panel is written on.
 inline constexpr Shape PaperShape{.radius = 34.0f,
