@@ -7,7 +7,12 @@ set -euo pipefail
 files=()
 (($# == 0)) || mapfile -t files < <(realpath -- "$@")
 cd "$(dirname "$0")/.."
-(($#)) || mapfile -t files < <(find src examples bench -name '*.cpp' | sort)
+if (($# == 0)); then
+    # A header that has a .cpp file is read as the first thing in that.
+    while read -r file; do
+        [[ $file == *.h && -f ${file%.h}.cpp ]] || files+=("$file")
+    done < <(find src examples bench -name '*.cpp' -o -name '*.h' | sort)
+fi
 
 scripts/setup.sh --ci
 cmake --preset release -B build/tidy --log-level=WARNING \

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "content/screens/form_controls.h"
+#include "content/screens/kit/form_controls.h"
 #include "examples/fsm/state_display.h"
 #include "examples/prelude.h"
 #include "fsm/bob_script.h"

@@ -1,6 +1,6 @@
 #include "examples/idle/economy.h"
 
-#include "content/screens/widget_kit.h"
+#include "content/screens/kit/widget_kit.h"
 #include "examples/idle/machines.h"
 #include "examples/idle/units.h"
 

@@ -1,7 +1,7 @@
 #include "examples/idle/signs.h"
 
 #include "content/models/model.h"
-#include "content/screens/widget_kit.h"
+#include "content/screens/kit/widget_kit.h"
 #include "examples/idle/grounds.h"
 #include "platform/ui/canvas.h"
 

@@ -1,8 +1,8 @@
 #include "examples/idle/yard.h"
 
 #include "content/scenes/common_managers.h"
-#include "content/screens/form_controls.h"
-#include "content/screens/hud_parts.h"
+#include "content/screens/kit/form_controls.h"
+#include "content/screens/kit/hud_parts.h"
 #include "examples/idle/economy.h"
 #include "examples/idle/grounds.h"
 #include "examples/idle/machines.h"

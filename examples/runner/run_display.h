@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/screens/hud_parts.h"
+#include "content/screens/kit/hud_parts.h"
 #include "examples/prelude.h"
 #include "platform/camera/virtual_camera.h"
 

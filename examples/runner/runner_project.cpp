@@ -2,7 +2,7 @@
 
 #include "content/scenes/channels.h"
 #include "content/scenes/common_managers.h"
-#include "content/screens/form_controls.h"
+#include "content/screens/kit/form_controls.h"
 #include "content/screens/result_screens.h"
 #include "content/screens/tutorial_screen.h"
 #include "examples/runner/run_display.h"

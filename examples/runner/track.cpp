@@ -1,7 +1,7 @@
 #include "examples/runner/track.h"
 
+#include "content/levels/level_root.h"
 #include "content/models/model.h"
-#include "content/scenes/level_root.h"
 #include "examples/runner/hazards.h"
 #include "examples/runner/road.h"
 #include "examples/runner/swipe_source.h"

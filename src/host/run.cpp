@@ -7,13 +7,13 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
-#include "host/audio/motor.h"
 #include "host/audio/speaker.h"
 #include "host/drawing/frame_renderer.h"
 #include "host/frame_pacer.h"
 #include "host/input_feed.h"
 #include "host/life_cycle.h"
 #include "host/surroundings.h"
+#include "host/vibration/motor.h"
 #include "host/window.h"
 
 namespace Host {

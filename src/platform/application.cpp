@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/scene/scene_loader.h"
 #include "platform/scene/world.h"
 #include "platform/time/clock.h"
 

@@ -6,7 +6,7 @@
 
 #include "framework/core/singleton.h"
 #include "framework/prelude.h"
-#include "platform/scene/scene.h"
+#include "platform/scene/scene_loader.h"
 
 namespace OvridGame::Managers {
 

@@ -1,6 +1,7 @@
 #include "framework/core/singleton.h"
 
 #include "framework/settings/game_settings.h"
+#include "platform/scene/scene_loader.h"
 #include "support/allocation_counter.h"
 #include "support/test_game.h"
 

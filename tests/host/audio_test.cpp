@@ -7,9 +7,9 @@
 #include <AL/alext.h>
 
 #include "content/sounds/sounds.h"
-#include "host/audio/rumble_plan.h"
 #include "host/audio/speaker.h"
 #include "host/audio/voices.h"
+#include "host/vibration/rumble_plan.h"
 #include "platform/assets/resources.h"
 #include "platform/audio/audio_source.h"
 #include "support/test_game.h"

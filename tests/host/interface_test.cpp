@@ -1,5 +1,5 @@
 #include "content/models/model.h"
-#include "content/screens/widget_kit.h"
+#include "content/screens/kit/widget_kit.h"
 #include "host/offscreen.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/sprite_renderer.h"

@@ -1,7 +1,7 @@
 #include "runner/third_person_movement.h"
 
 #include "content/scenes/common_managers.h"
-#include "content/screens/form_controls.h"
+#include "content/screens/kit/form_controls.h"
 #include "framework/settings/game_settings.h"
 #include "platform/animation/animator.h"
 #include "platform/physics/box_collider.h"

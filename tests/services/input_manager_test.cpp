@@ -2,7 +2,7 @@
 
 #include "content/scenes/channels.h"
 #include "content/scenes/common_managers.h"
-#include "content/screens/widget_kit.h"
+#include "content/screens/kit/widget_kit.h"
 #include "platform/ui/joystick.h"
 #include "support/widgets.h"
 

@@ -1,5 +1,6 @@
 #include "services/load_async_manager.h"
 
+#include "platform/scene/scene_loader.h"
 #include "support/test_game.h"
 
 namespace Testing {

@@ -1,4 +1,5 @@
 #include "content/scenes/game_project.h"
+#include "content/tuning/json_asset.h"
 #include "support/test_game.h"
 
 namespace Testing {

@@ -1,4 +1,4 @@
-#include "content/screens/form_controls.h"
+#include "content/screens/kit/form_controls.h"
 #include "platform/time/time.h"
 #include "services/save_data.h"
 #include "support/widgets.h"

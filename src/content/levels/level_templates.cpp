@@ -3,11 +3,11 @@
 #include <string>
 #include <utility>
 
+#include "content/levels/level_root.h"
 #include "content/levels/scenery.h"
 #include "content/levels/works/drop.h"
 #include "content/levels/works/income_text.h"
 #include "content/levels/works/paint_works.h"
-#include "content/scenes/level_root.h"
 #include "platform/scene/template.h"
 
 namespace Content {

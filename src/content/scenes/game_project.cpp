@@ -4,12 +4,12 @@
 
 #include "content/containers/container_assets.h"
 #include "content/levels/level_templates.h"
-#include "content/scenes/liquid_area.h"
 #include "content/scenes/play_managers.h"
 #include "content/scenes/play_wiring.h"
 #include "content/scenes/stage.h"
 #include "content/screens/play_canvas.h"
 #include "content/screens/splash_screen.h"
+#include "content/table/liquid_area.h"
 #include "content/tuning/developer_settings.h"
 #include "content/tuning/settings_assets.h"
 #include "game/liquid_area/liquid_factory.h"

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "content/tuning/json_asset.h"
+#include "content/asset_files.h"
+#include "framework/prelude.h"
 #include "platform/application.h"
 
 namespace Content {

@@ -1,6 +1,6 @@
 #include "content/scenes/stage.h"
 
-#include "content/scenes/table_scenery.h"
+#include "content/table/table_scenery.h"
 #include "platform/graphics/camera.h"
 
 namespace Content {

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "content/screens/card_grid.h"
-#include "content/screens/hud_parts.h"
+#include "content/screens/kit/card_grid.h"
+#include "content/screens/kit/hud_parts.h"
 #include "ui/panels/pigment_card.h"
 
 namespace Content {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "content/scenes/play_managers.h"
-#include "content/screens/form_controls.h"
+#include "content/screens/kit/form_controls.h"
 #include "ui/components/camera_settings.h"
 #include "ui/editor/debug_window.h"
 #include "ui/editor/editor_game_settings.h"

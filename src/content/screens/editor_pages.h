@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/screens/widget_kit.h"
+#include "content/screens/kit/widget_kit.h"
 #include "ui/editor/editor_panel.h"
 
 // The pages behind the developer editor's keypad. Each fills the screen and leaves room for the tabs.

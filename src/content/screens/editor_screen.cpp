@@ -3,7 +3,7 @@
 #include <string>
 
 #include "content/screens/editor_pages.h"
-#include "content/screens/widget_kit.h"
+#include "content/screens/kit/widget_kit.h"
 #include "content/tuning/developer_settings.h"
 #include "ui/editor/editor_home.h"
 #include "ui/editor/editor_login.h"

@@ -2,8 +2,8 @@
 
 #include "content/scenes/channels.h"
 #include "content/scenes/play_managers.h"
-#include "content/screens/bob.h"
-#include "content/screens/hud_parts.h"
+#include "content/screens/kit/bob.h"
+#include "content/screens/kit/hud_parts.h"
 #include "content/screens/upgrade_cards.h"
 #include "game/mixing/color_manager.h"
 #include "ui/editor/editor_button.h"

@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include "content/scenes/play_managers.h"
-#include "content/screens/bob.h"
-#include "content/screens/cover.h"
-#include "content/screens/hud_parts.h"
+#include "content/screens/kit/bob.h"
+#include "content/screens/kit/cover.h"
+#include "content/screens/kit/hud_parts.h"
 #include "game/liquid_area/bucket_card.h"
 #include "game/liquid_area/eject_button.h"
 #include "game/liquid_area/liquid_factory.h"

@@ -1,7 +1,7 @@
 #include "content/screens/settings_screen.h"
 
-#include "content/screens/cover.h"
-#include "content/screens/widget_kit.h"
+#include "content/screens/kit/cover.h"
+#include "content/screens/kit/widget_kit.h"
 #include "platform/animation/animator.h"
 #include "platform/tween/ease.h"
 

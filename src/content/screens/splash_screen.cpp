@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "content/screens/widget_kit.h"
+#include "content/screens/kit/widget_kit.h"
 
 namespace Content {
 namespace {

@@ -1,7 +1,7 @@
 #include "content/screens/tutorial_screen.h"
 
-#include "content/screens/bob.h"
-#include "content/screens/widget_kit.h"
+#include "content/screens/kit/bob.h"
+#include "content/screens/kit/widget_kit.h"
 
 namespace Content {
 

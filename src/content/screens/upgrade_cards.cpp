@@ -2,7 +2,7 @@
 
 #include "content/scenes/channels.h"
 #include "content/scenes/play_managers.h"
-#include "content/screens/hud_parts.h"
+#include "content/screens/kit/hud_parts.h"
 #include "game/mixing/incremental.h"
 #include "game/mixing/incremental_manager.h"
 

@@ -23,14 +23,6 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// Gives the text of an asset file.
-using AssetSource = std::function<std::string(std::string_view path)>;
-
-/// The files that are compiled in.
-inline std::string ShippedAsset(std::string_view path) {
-    return std::string(AssetText(path));
-}
-
 /// One value of a JSON asset. Asking it for something that it is not throws `AssetError`.
 /// Good only inside `ReadJsonAsset`.
 class JsonField {

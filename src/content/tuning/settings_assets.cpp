@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "content/tuning/developer_settings.h"
+#include "content/tuning/json_asset.h"
 #include "content/tuning/prices.h"
 #include "framework/settings/game_settings.h"
 #include "game/levels/level_settings.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/tuning/json_asset.h"
+#include "content/asset_files.h"
 
 namespace Content {
 

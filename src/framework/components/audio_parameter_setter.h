@@ -3,7 +3,7 @@
 #include <string>
 
 #include "framework/variables/float_reference.h"
-#include "platform/audio/animation_curve.h"
+#include "platform/animation/animation_curve.h"
 #include "platform/audio/audio_mixer.h"
 
 namespace OvridGame::UIElements {

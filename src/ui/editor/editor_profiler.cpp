@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/application.h"
+#include "platform/scene/scene_loader.h"
 #include "platform/time/time.h"
 
 namespace Game::Scripts::UI::Editors {

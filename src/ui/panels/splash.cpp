@@ -1,5 +1,6 @@
 #include "ui/panels/splash.h"
 
+#include "platform/scene/scene_loader.h"
 #include "services/load_async_manager.h"
 
 namespace Game::Scripts::UI {

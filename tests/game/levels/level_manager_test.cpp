@@ -2,9 +2,9 @@
 
 #include <set>
 
+#include "content/levels/level_root.h"
 #include "content/scenes/channels.h"
 #include "content/scenes/common_managers.h"
-#include "content/scenes/level_root.h"
 #include "game/levels/level_settings.h"
 #include "platform/storage/preferences.h"
 #include "support/test_game.h"

@@ -1,5 +1,5 @@
+#include "platform/animation/animation_curve.h"
 #include "platform/assets/resources.h"
-#include "platform/audio/animation_curve.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/feedback_sequence.h"
 #include "support/device_output.h"

@@ -1,3 +1,4 @@
+#include "platform/scene/scene_loader.h"
 #include "platform/scene/world.h"
 #include "support/allocation_counter.h"
 #include "support/test_game.h"

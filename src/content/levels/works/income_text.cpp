@@ -2,7 +2,7 @@
 
 #include "content/levels/dressing/income_pop.h"
 #include "content/models/palette.h"
-#include "content/screens/widget_kit.h"
+#include "content/screens/kit/widget_kit.h"
 #include "game/mixing/virtual_feedback_manager.h"
 #include "platform/graphics/sprite_renderer.h"
 #include "platform/ui/world_text.h"

@@ -1,4 +1,4 @@
-#include "content/screens/bob.h"
+#include "content/screens/kit/bob.h"
 
 #include "platform/time/time.h"
 

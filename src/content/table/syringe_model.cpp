@@ -1,4 +1,4 @@
-#include "content/scenes/syringe_model.h"
+#include "content/table/syringe_model.h"
 
 #include "content/models/model.h"
 

@@ -1,4 +1,4 @@
-#include "content/scenes/table_scenery.h"
+#include "content/table/table_scenery.h"
 
 #include "content/models/flat_picture.h"
 #include "content/models/model.h"

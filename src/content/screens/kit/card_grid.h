@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "content/screens/widget_kit.h"
+#include "content/screens/kit/widget_kit.h"
 
 // What the container shop and the colour collection share: a sheet with 3 x 6 cards.
 namespace Content {

@@ -1,6 +1,6 @@
-#include "content/screens/hud_parts.h"
+#include "content/screens/kit/hud_parts.h"
 
-#include "content/screens/label_tint.h"
+#include "content/screens/kit/label_tint.h"
 #include "platform/ui/slider.h"
 
 namespace Content {

@@ -1,4 +1,4 @@
-#include "content/screens/form_controls.h"
+#include "content/screens/kit/form_controls.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "platform/audio/animation_curve.h"
+#include "platform/animation/animation_curve.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "host/audio/motor.h"
+#include "host/vibration/motor.h"
 
 #include <utility>
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "content/screens/widget_kit.h"
+#include "content/screens/kit/widget_kit.h"
 #include "ui/panels/level_progress_bar.h"
 
 // Pieces of the HUD that any scene can use. The parent fills the screen.

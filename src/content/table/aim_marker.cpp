@@ -1,4 +1,4 @@
-#include "content/scenes/aim_marker.h"
+#include "content/table/aim_marker.h"
 
 #include "platform/graphics/camera.h"
 #include "platform/physics/physics.h"

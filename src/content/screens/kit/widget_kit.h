@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "content/screens/theme.h"
+#include "content/screens/kit/theme.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"

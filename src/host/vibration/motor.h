@@ -4,7 +4,7 @@
 
 #include <SDL_haptic.h>
 
-#include "host/audio/rumble_plan.h"
+#include "host/vibration/rumble_plan.h"
 
 namespace Host {
 

@@ -1,4 +1,4 @@
-#include "content/scenes/level_root.h"
+#include "content/levels/level_root.h"
 
 #include "content/scenes/channels.h"
 

@@ -1,6 +1,6 @@
-#include "content/screens/card_grid.h"
+#include "content/screens/kit/card_grid.h"
 
-#include "content/screens/cover.h"
+#include "content/screens/kit/cover.h"
 
 namespace Content {
 

@@ -1,4 +1,4 @@
-#include "host/audio/rumble_plan.h"
+#include "host/vibration/rumble_plan.h"
 
 #include "platform/math/math.h"
 

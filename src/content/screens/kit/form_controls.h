@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "content/screens/widget_kit.h"
+#include "content/screens/kit/widget_kit.h"
 #include "platform/ui/dropdown.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/joystick.h"

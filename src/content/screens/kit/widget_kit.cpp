@@ -1,4 +1,4 @@
-#include "content/screens/widget_kit.h"
+#include "content/screens/kit/widget_kit.h"
 
 #include <fmt/format.h>
 
