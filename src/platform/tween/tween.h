@@ -58,7 +58,6 @@ public:
     /// Starts from this value, and applies it at once, whatever the delay. Not for rotations or text.
     Tween From(float start) const { return StartAt(TweenValues::Pack(start)); }
     Tween From(Vec3 start) const { return StartAt(TweenValues::Pack(start)); }
-    Tween From(Color start) const { return StartAt(TweenValues::Pack(start)); }
 
 private:
     friend class Sequence;

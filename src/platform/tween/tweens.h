@@ -14,7 +14,6 @@ namespace Platform {
 class Image;
 class Material;
 class SplineFollower;
-class Text;
 class Transform;
 class WorldText;
 
@@ -57,7 +56,6 @@ Tween Property(Material& target, std::string_view name, float to, float seconds)
 
 Tween Tint(Image& target, Color to, float seconds);
 /// Types `to` over the present text from its start, keeping rich-text tags and characters whole.
-Tween Type(Text& target, std::string to, float seconds);
 Tween Type(WorldText& target, std::string to, float seconds);
 
 // Anything else.

@@ -3,14 +3,15 @@
 #include "platform/tween/tweens.h"
 #include "platform/tween/typing.h"
 #include "platform/ui/image.h"
-#include "platform/ui/text.h"
 #include "platform/ui/world_text.h"
 
 namespace Platform::Tweens {
-namespace {
 
-template <class Label>
-Tween TypeInto(Label& target, std::string to, float seconds) {
+Tween Tint(Image& target, Color to, float seconds) {
+    return Value(target, target.color, to, seconds);
+}
+
+Tween Type(WorldText& target, std::string to, float seconds) {
     const auto previous = std::make_shared<std::string>();
     const auto begin = [&target, previous] {
         *previous = target.GetText();
@@ -20,20 +21,6 @@ Tween TypeInto(Label& target, std::string to, float seconds) {
         target.SetText(TypedOver(*previous, to, share));
     };
     return Value(target, begin, std::move(type), 1.0f, seconds);
-}
-
-}  // namespace
-
-Tween Tint(Image& target, Color to, float seconds) {
-    return Value(target, target.color, to, seconds);
-}
-
-Tween Type(Text& target, std::string to, float seconds) {
-    return TypeInto(target, std::move(to), seconds);
-}
-
-Tween Type(WorldText& target, std::string to, float seconds) {
-    return TypeInto(target, std::move(to), seconds);
 }
 
 }  // namespace Platform::Tweens

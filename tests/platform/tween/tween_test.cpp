@@ -1,6 +1,6 @@
 #include "platform/time/time.h"
 #include "platform/tween/tweens.h"
-#include "platform/ui/text.h"
+#include "platform/ui/world_text.h"
 #include "support/allocation_counter.h"
 #include "support/test_game.h"
 
@@ -271,7 +271,7 @@ TEST_F(TweenTest, TextIsTypedOverTheOldWithTagsAndCharactersWhole) {
         {"", "1<2<b>3</b>", "1<<b></b>"},
         {"12", "", "2"},
     };
-    const Ref<Text> label = Spawn<Text>();
+    const Ref<WorldText> label = Spawn<WorldText>();
     for (const auto& [previous, next, halfWay] : cases) {
         Tweens::Type(*label, next, 1.0f).WithEase(Ease::Linear);
         label->SetText(previous);
