@@ -16,8 +16,8 @@ using namespace Testing;
 class BusyGame : public LiquidAreaTest {
 public:
     void RunTheWorks(int pigments) {
-        std::vector<int> levels;
-        for (int i = 0; i < pigments; ++i) levels.push_back(i % 3);
+        std::vector<int> levels(pigments);
+        for (int i = 0; i < pigments; ++i) levels[i] = i % 3;
         game.WriteFile("purchasedPigment.json",
                        fmt::format(R"({{"colorIndex":[{}]}})", fmt::join(levels, ",")));
         game.WriteFile("savegame.json",

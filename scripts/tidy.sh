@@ -19,7 +19,12 @@ cmake --preset release -B build/tidy --log-level=WARNING \
     -DMIXORA_UNITY=OFF -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON >/dev/null
 cmake --build build/tidy --target asset_files pigment_data >/dev/null
 
-# The count of warnings that clang-tidy prints is of those it hides, in other people's headers.
-printf '%s\0' "${files[@]}" |
-    xargs -0 -n 1 -P "${JOBS:-$(nproc)}" clang-tidy -p build/tidy --quiet --extra-arg=-Wno-ignored-optimization-argument 2>&1 |
-    sed -uE '/^[0-9]+ warnings? generated\.$/d'
+# Says nothing about a clean file, and keeps the reports of the others from running into one another.
+check() {
+    local report
+    report=$(clang-tidy -p build/tidy --quiet --extra-arg=-Wno-ignored-optimization-argument "$1" 2>&1) && return
+    printf '%s\n' "$report"
+    return 1
+}
+export -f check
+printf '%s\0' "${files[@]}" | xargs -0 -n 1 -P "${JOBS:-$(nproc)}" bash -c 'check "$1"' check

@@ -37,6 +37,7 @@ ColorType ExpectColorType(const JsonField& field, std::size_t position) {
 
 Ease ReadEase(const JsonField& field) {
     std::vector<std::string_view> names;
+    names.reserve(Enums::Entries<Ease>.size());
     for (const auto& entry : Enums::Entries<Ease>) names.push_back(entry.name);
     return Enums::Entries<Ease>[field.OneOf(names)].value;
 }
