@@ -49,7 +49,8 @@ const Vec3 TweenGoal{100.0f, 50.0f, 20.0f};
 
 void Tweens500_Engine(benchmark::State& state) {
     TestGame game;
-    for (int i = 0; i < TweenCount; ++i) Tweens::Move(SpawnObject("Mover").transform, TweenGoal, TweenSeconds);
+    for (int i = 0; i < TweenCount; ++i)
+        Tweens::Move(SpawnObject("Mover").transform, TweenGoal, TweenSeconds);
     game.Step(2);
     for (auto _ : state) game.App().Frame(Frame);
 }
@@ -82,7 +83,8 @@ std::shared_ptr<Mesh> Sheet() {
         sheet.vertices.emplace_back(uv, 0.0f);
         sheet.uvs.push_back(uv);
         if (i % Columns == 0 || i < Columns) continue;
-        sheet.triangles.insert(sheet.triangles.end(), {i, i - 1, i - Columns, i - 1, i - Columns - 1, i - Columns});
+        sheet.triangles.insert(sheet.triangles.end(),
+                               {i, i - 1, i - Columns, i - 1, i - Columns - 1, i - Columns});
     }
     return std::make_shared<Mesh>(std::move(sheet));
 }

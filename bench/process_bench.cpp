@@ -18,14 +18,16 @@ void StartToFirstPlayableFrame(benchmark::State& state) {
     const TestGame folder;
     for (auto _ : state) {
         RealProgram game(MIXORA_PROGRAM, folder.PathOf(""));
-        if (!game.WaitUntilPlayable() || !game.Stop(SIGTERM)) return state.SkipWithError("The game did not run");
+        if (!game.WaitUntilPlayable() || !game.Stop(SIGTERM))
+            return state.SkipWithError("The game did not run");
     }
 }
 
 void PeakMemory(benchmark::State& state) {
     const TestGame folder;
     std::filesystem::create_directories(RealProgram::DataFolderIn(folder.PathOf("")));
-    folder.WriteFile((RealProgram::DataFolderIn("") / "purchasedPigment.json").string(), R"({"colorIndex":[0,1,2,0,1,2,0,1,2,0,1,2]})");
+    folder.WriteFile((RealProgram::DataFolderIn("") / "purchasedPigment.json").string(),
+                     R"({"colorIndex":[0,1,2,0,1,2,0,1,2,0,1,2]})");
     for (auto _ : state) {
         const RealProgram game(MIXORA_PROGRAM, folder.PathOf(""));
         if (!game.WaitUntilPlayable()) return state.SkipWithError("The game did not run");

@@ -31,7 +31,8 @@ TEST_F(KillTest, TheRealGameKilledAtRandomMomentsLeavesEveryFileWhole) {
         RealProgram program(MIXORA_PROGRAM, home);
         if (run % 2 == 0) {
             // The shop's file is among the first that a start writes.
-            ASSERT_TRUE(RealProgram::WaitUntil([&] { return std::filesystem::last_write_time(shop) != shopWritten; }));
+            ASSERT_TRUE(RealProgram::WaitUntil(
+                [&] { return std::filesystem::last_write_time(shop) != shopWritten; }));
         } else {
             ASSERT_TRUE(program.WaitUntilPlayable());
             program.Send(SIGTERM);

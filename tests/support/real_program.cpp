@@ -19,7 +19,8 @@ RealProgram::RealProgram(const char* program, const std::filesystem::path& dataH
     std::filesystem::remove(_reports);
     std::string words[] = {"env", "SDL_VIDEODRIVER=offscreen", "ALSOFT_DRIVERS=null",
                            "XDG_DATA_HOME=" + dataHome.string(), program};
-    char* arguments[] = {words[0].data(), words[1].data(), words[2].data(), words[3].data(), words[4].data(), nullptr};
+    char* arguments[] = {words[0].data(), words[1].data(), words[2].data(),
+                         words[3].data(), words[4].data(), nullptr};
     if (posix_spawnp(&_process, arguments[0], nullptr, nullptr, arguments, environ) != 0) {
         throw std::runtime_error(std::string("Could not start ") + program);
     }

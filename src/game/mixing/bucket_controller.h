@@ -23,8 +23,8 @@ class BucketController : public Component {
 public:
     static constexpr int ActiveSlot = 2;
     static constexpr int WrapSlot = 4;
-    static constexpr int ModelChild = 0;       ///< Of a bucket.
-    static constexpr int FakeLiquidChild = 3;  ///< Of a bucket's model: shown once it has been filled.
+    static constexpr int ModelChild = 0;        ///< Of a bucket.
+    static constexpr int FakeLiquidChild = 3;   ///< Of a bucket's model: shown once it has been filled.
     static constexpr float LiquidLift = 0.05f;  ///< Of the fluid container, above its bucket's base.
 
     State state = State::Static;

@@ -27,7 +27,8 @@ void Drip::OnStart() {
 }
 
 void Drip::FindConveyor() {
-    if (const Ref<Level> level = LevelManager::Instance().CurrentLevel()) _bucketController = level->bucketController;
+    if (const Ref<Level> level = LevelManager::Instance().CurrentLevel())
+        _bucketController = level->bucketController;
 }
 
 void Drip::Initiation(Ref<PaintBox> paintBox, Color color, float height, float duration, int level) {

@@ -121,8 +121,8 @@ void Incremental::UpdateValues() {
         const GameSettings& settings = *GameSettings::Current();
         step.value = std::max(step.value + settings.speedIncreaseRatio, settings.minDripSpawnSpeed);
         IncrementalManager::Instance().speed = step.value;
-        step.price = static_cast<float>(
-            CalculatePrice(block.baseValue, block.increment, step.updateIndex, SaturateToInt(block.expoRatio)));
+        step.price = static_cast<float>(CalculatePrice(block.baseValue, block.increment, step.updateIndex,
+                                                       SaturateToInt(block.expoRatio)));
         onChangeEvent->Raise();
         return;
     }

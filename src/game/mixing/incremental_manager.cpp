@@ -35,8 +35,9 @@ UpgradeStep LoadStep(const Block& block) {
 }  // namespace
 
 void IncrementalManager::OnCreate() {
-    const auto merge = std::ranges::find_if(
-        incrementalItems, [](const Ref<Incremental>& item) { return item->upgradeType == UpgradeType::Merge; });
+    const auto merge = std::ranges::find_if(incrementalItems, [](const Ref<Incremental>& item) {
+        return item->upgradeType == UpgradeType::Merge;
+    });
     if (merge != incrementalItems.end()) _gunMergeIncremental = *merge;
     const auto speedBlock = std::ranges::find(blocks, UpgradeType::Speed, &Block::upgradeType);
     if (speedBlock != blocks.end()) _speedIncremental = *speedBlock;

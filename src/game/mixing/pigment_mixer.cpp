@@ -57,10 +57,12 @@ void PigmentMixer::UpdateColors(std::span<const Ref<Pigment>> pigments) {
     _mixColor = MixColors();
 
     Tweens::Kill(*targetMaterial);
-    Tweens::Tint(*targetMaterial, _mixColor, colorTransitionColor).WithEase(Ease::Linear).OnComplete(*this, [this] {
-        paintBox->ChangeTargetColor(_mixColor, false);
-        vescoTarget->color = _mixColor;
-    });
+    Tweens::Tint(*targetMaterial, _mixColor, colorTransitionColor)
+        .WithEase(Ease::Linear)
+        .OnComplete(*this, [this] {
+            paintBox->ChangeTargetColor(_mixColor, false);
+            vescoTarget->color = _mixColor;
+        });
 }
 
 Color PigmentMixer::MixColors() const {
@@ -78,7 +80,8 @@ void PigmentMixer::PaintBox_OnPaintReset() {
 
 void PigmentMixer::StartRevenueGain(bool release) {
     CancelTimer(RevenueTimer);
-    StartRepeatingTimer(RevenueTimer, FirstTickSeconds, RevenuePeriod(release), &PigmentMixer::IncreasePaintPrice);
+    StartRepeatingTimer(RevenueTimer, FirstTickSeconds, RevenuePeriod(release),
+                        &PigmentMixer::IncreasePaintPrice);
 }
 
 void PigmentMixer::IncreasePaintPrice() {

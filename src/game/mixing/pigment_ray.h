@@ -99,7 +99,7 @@ private:
     float _dripMultiply = 0.0f;
     Ref<BucketController> _bucketController;
     Ref<Transform> _tweenObject;  ///< Shows nothing: its tween is the drip timer.
-    bool _isRestoring = false;  ///< Holds back the spacing and the saving until the ring is whole.
+    bool _isRestoring = false;    ///< Holds back the spacing and the saving until the ring is whole.
 };
 
 }  // namespace Game::Scripts::Mixora

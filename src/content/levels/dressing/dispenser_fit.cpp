@@ -10,7 +10,8 @@ namespace Content {
 
 void DispenserFit::OnStart() {
     _ring = Owner().GetInParent<Game::Scripts::Mixora::PigmentRay>();
-    pigment->pipeMeshRenderer->GetTransform().SetLocalPosition(Axis::Up * socketHeights.at(pigment->ColorIndex()));
+    pigment->pipeMeshRenderer->GetTransform().SetLocalPosition(Axis::Up *
+                                                               socketHeights.at(pigment->ColorIndex()));
 }
 
 void DispenserFit::LateUpdate() {

@@ -14,9 +14,11 @@ void HubBands::Refresh() {
     const ColorManager& colors = ColorManager::Instance();
     for (int band = 0; band < std::ssize(materials); ++band) {
         const int level = std::min(band + 1, colors.TotalColorCount() - 1);
-        const bool isOnRing = std::ranges::any_of(
-            ring->Pigments(), [level](const Ref<Pigment>& pigment) { return pigment->ColorIndex() == level; });
-        materials[band]->SetMainColor(Lerp(colors.GetColorRGB(0), colors.GetColorRGB(level), isOnRing ? 1.0f : FaintShare));
+        const bool isOnRing = std::ranges::any_of(ring->Pigments(), [level](const Ref<Pigment>& pigment) {
+            return pigment->ColorIndex() == level;
+        });
+        materials[band]->SetMainColor(
+            Lerp(colors.GetColorRGB(0), colors.GetColorRGB(level), isOnRing ? 1.0f : FaintShare));
     }
 }
 

@@ -29,7 +29,8 @@ constexpr float RisePerPigment = 0.008f;  ///< Of a full bucket, for each drip.
 MeshData Belt() {
     MeshBuilder halves;
     for (const float side : {-0.5f, 0.5f})
-        halves.Add(Plane({BeltLength, RailZ}), Palette::White, {.position = {BeltMiddle, 0.0f, side * RailZ}});
+        halves.Add(Plane({BeltLength, RailZ}), Palette::White,
+                   {.position = {BeltMiddle, 0.0f, side * RailZ}});
     MeshData belt = halves.Build();
     for (std::size_t i = 0; i < belt.vertices.size(); ++i)
         belt.uvs[i].y = (belt.vertices[i].x + 0.36f * std::abs(belt.vertices[i].z)) / ChevronLength;
@@ -41,11 +42,13 @@ MeshData Rails() {
     const MeshData stud = Lathe(Arc({}, 0.1f, 0.0f, 90.0f, 2), 12);
     for (int i = -6; i < 6; ++i) {
         rails.Add(stud, Palette::White,
-                  {.position = {0.8f * (i + 0.5f), -0.16f, -RailZ - 0.09f}, .rotation = {-90.0f, 0.0f, 0.0f},
+                  {.position = {0.8f * (i + 0.5f), -0.16f, -RailZ - 0.09f},
+                   .rotation = {-90.0f, 0.0f, 0.0f},
                    .scale = {1.0f, 0.55f, 1.0f}});
     }
     const MeshData rail = RoundedBox({BeltLength, 0.42f, 0.18f}, 0.07f, 1);
-    for (const float z : {-RailZ, RailZ}) rails.Add(rail, Palette::Rail, {.position = {BeltMiddle, -0.13f, z}});
+    for (const float z : {-RailZ, RailZ})
+        rails.Add(rail, Palette::Rail, {.position = {BeltMiddle, -0.13f, z}});
     const MeshData leg = RoundedBox({0.32f, 0.6f, 0.28f}, 0.06f, 1);
     for (const float x : {-2.27f, 2.27f})
         rails.Add(leg, Palette::Violet, {.position = {x, Setting::FloorY + 0.28f, 0.1f - RailZ}});
@@ -60,7 +63,8 @@ MeshData Hood() {
 
     MeshBuilder hood;
     hood.Add(RoundedBox(Size, 0.3f), Palette::Rail, {.position = {0.0f, Middle, 0.0f}});
-    hood.Add(RoundedBox({Size.x + 0.04f, 1.4f, 2.0f * RailZ}, 0.05f, 1), Palette::Piston, {.position = {0.0f, 0.62f, 0.0f}});
+    hood.Add(RoundedBox({Size.x + 0.04f, 1.4f, 2.0f * RailZ}, 0.05f, 1), Palette::Piston,
+             {.position = {0.0f, 0.62f, 0.0f}});
     hood.Add(RoundedBox({Size.x - 0.9f, 0.3f, Size.z - 0.9f}, 0.15f), Palette::Violet,
              {.position = {0.0f, Setting::FloorY + Size.y, 0.0f}});
     const Vec3 porthole{0.0f, Middle, -Size.z * 0.5f - 0.02f};
