@@ -13,7 +13,8 @@
 #include "platform/math/random.h"
 
 /// Every operation that needs an element throws for a list that has none.
-namespace OvridGame::Utilities::Extensions::inline ListExtensions {
+namespace OvridGame::Utilities::Extensions {
+inline namespace ListExtensions {
 
 namespace Detail {
 
@@ -102,4 +103,5 @@ auto MaxElement(const Sequence& sequence, GetKey key) {
     return Detail::Best(sequence, key, [](const auto& a, const auto& b) { return Detail::IsBelow(b, a); });
 }
 
-}  // namespace OvridGame::Utilities::Extensions::inline ListExtensions
+}  // namespace ListExtensions
+}  // namespace OvridGame::Utilities::Extensions

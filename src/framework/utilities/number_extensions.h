@@ -1,6 +1,7 @@
 #pragma once
 
-namespace OvridGame::Utilities::Extensions::inline NumberExtensions {
+namespace OvridGame::Utilities::Extensions {
+inline namespace NumberExtensions {
 
 /// Maps `number` from one range onto another, and beyond its ends. With an empty or reversed input range
 /// the number comes back unchanged.
@@ -13,4 +14,5 @@ double Remap(double number, double xMin, double xMax, double yMin, double yMax, 
 /// Computed in single precision and truncated toward zero.
 int Remap(int number, int xMin, int xMax, int yMin, int yMax, bool shouldClamp = false);
 
-}  // namespace OvridGame::Utilities::Extensions::inline NumberExtensions
+}  // namespace NumberExtensions
+}  // namespace OvridGame::Utilities::Extensions

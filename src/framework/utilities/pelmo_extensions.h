@@ -5,7 +5,8 @@
 #include "framework/utilities/text_form.h"
 #include "platform/core/log.h"
 
-namespace OvridGame::Utilities::Extensions::inline PelmoExtensions {
+namespace OvridGame::Utilities::Extensions {
+inline namespace PelmoExtensions {
 
 /// Invokes the list, or warns that there is none.
 inline void Trigger(const SceneObject& /*object*/, Callbacks<>* list) {
@@ -49,4 +50,5 @@ Ref<T> GetComponentRequired(const SceneObject& object) {
     return GetComponentRequired<T>(object, [](T&) {});
 }
 
-}  // namespace OvridGame::Utilities::Extensions::inline PelmoExtensions
+}  // namespace PelmoExtensions
+}  // namespace OvridGame::Utilities::Extensions

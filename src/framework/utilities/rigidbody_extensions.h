@@ -5,7 +5,8 @@
 #include "framework/prelude.h"
 #include "platform/physics/rigidbody.h"
 
-namespace OvridGame::Utilities::Extensions::inline RigidbodyExtensions {
+namespace OvridGame::Utilities::Extensions {
+inline namespace RigidbodyExtensions {
 
 inline void FreezeConstraints(Rigidbody& body, const std::vector<RigidbodyConstraints>& flags) {
     for (const RigidbodyConstraints flag : flags) body.constraints = body.constraints | flag;
@@ -21,4 +22,5 @@ inline void UnfreezeConstraints(Rigidbody& body, const std::vector<RigidbodyCons
     for (const RigidbodyConstraints flag : flags) body.constraints = body.constraints & ~flag;
 }
 
-}  // namespace OvridGame::Utilities::Extensions::inline RigidbodyExtensions
+}  // namespace RigidbodyExtensions
+}  // namespace OvridGame::Utilities::Extensions

@@ -5,7 +5,8 @@
 
 #include "platform/text/utf8.h"
 
-namespace OvridGame::Utilities::Extensions::inline StringExtensions {
+namespace OvridGame::Utilities::Extensions {
+inline namespace StringExtensions {
 namespace {
 
 constexpr std::size_t NotFound = std::string_view::npos;
@@ -80,4 +81,5 @@ std::string FillPlaceholders(std::string_view text, const PlaceholderFiller& fil
     }
 }
 
-}  // namespace OvridGame::Utilities::Extensions::inline StringExtensions
+}  // namespace StringExtensions
+}  // namespace OvridGame::Utilities::Extensions

@@ -9,7 +9,8 @@
 #include "platform/core/fields.h"
 
 /// Texts are UTF-8.
-namespace OvridGame::Utilities::Extensions::inline StringExtensions {
+namespace OvridGame::Utilities::Extensions {
+inline namespace StringExtensions {
 
 enum class StringComparison {
     InvariantCulture,
@@ -50,4 +51,5 @@ std::string ToString(const T& anObject, std::string_view aFormat,
     });
 }
 
-}  // namespace OvridGame::Utilities::Extensions::inline StringExtensions
+}  // namespace StringExtensions
+}  // namespace OvridGame::Utilities::Extensions

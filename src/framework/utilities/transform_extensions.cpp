@@ -2,7 +2,8 @@
 
 #include <deque>
 
-namespace OvridGame::Utilities::Extensions::inline TransformExtensions {
+namespace OvridGame::Utilities::Extensions {
+inline namespace TransformExtensions {
 
 void LookAt(Transform& transform, const LookTarget& target) {
     transform.SetRotation(GetLookAtRotation(transform, target));
@@ -43,4 +44,5 @@ std::vector<Ref<Transform>> GetChildren(const Transform& parent) {
     return {parent.Children().begin(), parent.Children().end()};
 }
 
-}  // namespace OvridGame::Utilities::Extensions::inline TransformExtensions
+}  // namespace TransformExtensions
+}  // namespace OvridGame::Utilities::Extensions

@@ -5,7 +5,8 @@
 
 #include "framework/prelude.h"
 
-namespace OvridGame::Utilities::Extensions::inline TransformExtensions {
+namespace OvridGame::Utilities::Extensions {
+inline namespace TransformExtensions {
 
 /// Something to look at: a point, a transform or a scene object.
 struct LookTarget {
@@ -31,4 +32,5 @@ std::vector<Ref<Transform>> FindDeepComponentsInChildren(const Transform& parent
 /// A copy, which stays good when the hierarchy changes.
 std::vector<Ref<Transform>> GetChildren(const Transform& parent);
 
-}  // namespace OvridGame::Utilities::Extensions::inline TransformExtensions
+}  // namespace TransformExtensions
+}  // namespace OvridGame::Utilities::Extensions

@@ -12,7 +12,8 @@
 #include "platform/text/parse_exactly.h"
 
 /// For enumerations that declare their `ENUM_NAMES`.
-namespace OvridGame::Utilities::Extensions::inline TypeExtensions {
+namespace OvridGame::Utilities::Extensions {
+inline namespace TypeExtensions {
 
 /// Every number is accepted, whether the enumeration names it or not.
 template <class T>
@@ -40,4 +41,5 @@ std::vector<T> Values() {
     return values;
 }
 
-}  // namespace OvridGame::Utilities::Extensions::inline TypeExtensions
+}  // namespace TypeExtensions
+}  // namespace OvridGame::Utilities::Extensions

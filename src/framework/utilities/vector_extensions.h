@@ -2,7 +2,8 @@
 
 #include "framework/prelude.h"
 
-namespace OvridGame::Utilities::Extensions::inline VectorExtensions {
+namespace OvridGame::Utilities::Extensions {
+inline namespace VectorExtensions {
 
 // clang-format off
 inline Vec2 XY(Vec3 v) { return {v.x, v.y}; }
@@ -31,4 +32,5 @@ bool IsNaNOrInfinity(Vec3 v);
 /// not a number when the target is too high for the angle.
 Vec3 CalculateShootPhysics(Vec3 objectPosition, Vec3 targetPosition, float initAngle);
 
-}  // namespace OvridGame::Utilities::Extensions::inline VectorExtensions
+}  // namespace VectorExtensions
+}  // namespace OvridGame::Utilities::Extensions
