@@ -5,6 +5,7 @@
 
 #include "platform/scene/scene_loader.h"
 #include "platform/scene/world.h"
+#include "platform/storage/data_files.h"
 #include "platform/time/clock.h"
 
 namespace Platform {
@@ -37,6 +38,7 @@ Application& Application::Current() {
 void Application::Start(Project project) {
     if (project.loadAssets) project.loadAssets();
     Services::Get<SceneLoader>().Open(std::move(project.scenes));
+    DataFiles::Commit();
 }
 
 void Application::Frame(float realSeconds) {
@@ -61,16 +63,19 @@ void Application::Frame(float realSeconds) {
     Services::Step(FramePhase::CameraRig);
     Services::Step(FramePhase::Layout);
     world.EndFrame();
+    DataFiles::Commit();
 }
 
 void Application::EnterBackground() {
     Services::Get<World>().AnnounceBackground();
     Services::SuspendAll();
+    DataFiles::Flush();
 }
 
 void Application::Quit() {
     Services::Get<World>().AnnounceQuit();
     Services::SuspendAll();
+    DataFiles::Flush();
 }
 
 }  // namespace Platform

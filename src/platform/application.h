@@ -17,7 +17,8 @@ struct Project {
 };
 
 /// One run of a program: it owns all engine state and every loaded asset. There is one at a time.
-/// Destroying it without `Quit` is a kill; making another on the same data folder is a restart.
+/// Destroying it without `Quit` is a kill at a quiet moment, once the disk has taken what was written;
+/// making another on the same data folder is a restart.
 class Application {
 public:
     explicit Application(Environment environment);
@@ -31,13 +32,16 @@ public:
     /// Loads the assets and builds scene 0, if there is one.
     void Start(Project project);
 
-    /// Runs one frame that took `realSeconds`. Drawing comes after it and is the host's business.
+    /// Runs one frame that took `realSeconds`, and hands what it saved to the disk as one commit. Drawing
+    /// comes after it and is the host's business.
     void Frame(float realSeconds);
 
-    /// On a phone this is the last call that can be counted on. Frames may follow it.
+    /// On a phone this is the last call that can be counted on. Frames may follow it. What was saved is on
+    /// disk when it returns.
     void EnterBackground();
 
-    /// Tells the components that the program ends. No frame follows it.
+    /// Tells the components that the program ends, and returns once what was saved is on disk. No frame
+    /// follows it.
     void Quit();
 
     /// The host keeps the screen size in it up to date.

@@ -1,4 +1,5 @@
 #include "idle/idle_fixture.h"
+#include "platform/storage/data_files.h"
 #include "platform/time/time.h"
 
 namespace Testing {
@@ -169,10 +170,17 @@ TEST_F(InventoryTest, DeletesTheModulesFilesAndReportsOneThatStays) {
     game.WriteFile("PlaceSlotData.json", "{}");
     Inventory().DeleteSavedFiles();
     EXPECT_EQ(Total(gem), 0.0f);
+    DataFiles::WaitForDisk();
     EXPECT_TRUE(std::filesystem::is_empty(game.PathOf("")));
 
+    // The disk's refusal reaches the log once the frame's files are committed.
     std::filesystem::create_directory(game.PathOf("StorageData.json"));
-    EXPECT_THROW(Inventory().DeleteSavedFiles(), std::system_error);
+    Inventory().DeleteSavedFiles();
+    DataFiles::WaitForDisk();
+    EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("StorageData.json")));
+    EXPECT_TRUE(std::filesystem::exists(game.PathOf("StorageData.json")));
+    game.Kill();
+    EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("StorageData.json")));
 }
 
 }  // namespace

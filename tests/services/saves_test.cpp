@@ -1,5 +1,6 @@
 #include <cerrno>
 
+#include "platform/storage/data_files.h"
 #include "services/json_save.h"
 #include "services/save_data.h"
 #include "support/test_game.h"
@@ -56,15 +57,24 @@ TEST_F(SavesTest, AFileThatIsMissingDamagedOrOfAnotherShapeReadsAsNone) {
     }
 }
 
-TEST_F(SavesTest, AFailedWriteIsLoggedAndLeavesTheOldRecord) {
+TEST_F(SavesTest, AFailedWriteIsLoggedLeavesTheOldRecordOnDiskAndIsTriedAgainAtTheQuit) {
     JSonSave::SavePurchasedPigment({{1}});
+    DataFiles::WaitForDisk();
     game.App().Surroundings().writeFault = [](WriteStep step) {
         return step == WriteStep::Write ? ENOSPC : 0;
     };
     JSonSave::SavePurchasedPigment({{1, 0}});
+    game.Step();
+    DataFiles::WaitForDisk();
 
     EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("purchasedPigment.json")));
-    EXPECT_THAT(JSonSave::ReadPurchasedPigment().value().colorIndex, ElementsAre(1));
+    EXPECT_THAT(game.ReadFile("purchasedPigment.json"), HasSubstr("[1]"));
+    // Play goes on with what it wrote last.
+    EXPECT_THAT(JSonSave::ReadPurchasedPigment().value().colorIndex, ElementsAre(1, 0));
+
+    game.App().Surroundings().writeFault = nullptr;
+    game.Quit();
+    EXPECT_THAT(game.ReadFile("purchasedPigment.json"), HasSubstr("[1,0]"));
 }
 
 TEST_F(SavesTest, KeysAreWrittenAtOnceAndGiveTheDefaultUntilThen) {

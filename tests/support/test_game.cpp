@@ -5,6 +5,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/storage/data_files.h"
+
 namespace Testing {
 namespace {
 
@@ -127,11 +129,13 @@ std::vector<std::string> TestGame::Take(LogLevel level) {
 }
 
 std::string TestGame::ReadFile(std::string_view file) const {
+    if (_application) DataFiles::WaitForDisk();
     std::ifstream in(PathOf(file), std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
 void TestGame::WriteFile(std::string_view file, std::string_view text) const {
+    if (_application) DataFiles::WaitForDisk();
     std::ofstream(PathOf(file), std::ios::binary) << text;
 }
 

@@ -79,7 +79,7 @@ public:
     // The data folder.
 
     std::filesystem::path PathOf(std::string_view file) const { return _folder / file; }
-    /// Empty for a file that is not there.
+    /// Empty for a file that is not there. Both first wait until the disk has taken what was handed to it.
     std::string ReadFile(std::string_view file) const;
     void WriteFile(std::string_view file, std::string_view text) const;
 

@@ -30,7 +30,8 @@ struct DeviceInfo {
 /// a test sets what it needs.
 struct Environment {
     std::string dataFolder;  ///< Where saves live; no trailing slash.
-    /// When set, asked before each step of a write: an `errno` value fails the step, 0 lets it run.
+    /// When set, asked before each step of a write, on the thread that writes: an `errno` value fails the
+    /// step, 0 lets it run.
     std::function<int(WriteStep)> writeFault;
     std::uint32_t randomSeed = 1;
     std::string decimalSeparator = ".";  ///< Of the device's culture: for texts on screen, never for files.

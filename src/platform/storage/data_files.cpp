@@ -1,127 +1,206 @@
 #include "platform/storage/data_files.h"
 
-#include <array>
-#include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <map>
+#include <memory>
+#include <set>
 #include <system_error>
 
-#include <fcntl.h>
 #include <fmt/format.h>
-#include <unistd.h>
 
 #include "platform/application.h"
 #include "platform/core/log.h"
+#include "platform/core/service.h"
+#include "platform/storage/disk_commit.h"
+#include "platform/storage/disk_writer.h"
+#include "platform/storage/file_handle.h"
 
 namespace Platform {
 namespace {
 
-/// Turns the failure of a system call into an error.
-template <class Result>
-Result Checked(Result result) {
-    if (result < 0) throw std::system_error(errno, std::generic_category());
-    return result;
+/// 0, or the `errno` of the failure: `EEXIST` when something is at `to` already.
+int MoveWithoutReplacing(const std::string& from, const std::string& to) {
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS) return errno;
+    // A file system that cannot rename so: a link is refused where a file is already.
+    if (link(from.c_str(), to.c_str()) != 0) return errno;
+    return unlink(from.c_str()) == 0 ? 0 : errno;
 }
 
-class OpenFile {
+/// The data folder of the run: what was written and has not yet been seen to reach the disk, and the
+/// thread that takes it there.
+class SaveFolder : public Service {
 public:
-    OpenFile(const std::string& path, int flags)
-        : _descriptor(Checked(open(path.c_str(), flags | O_CLOEXEC, 0644))) {}
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-    ~OpenFile() { close(_descriptor); }
-
-    std::string ReadAll() const {
-        std::string text;
-        std::array<char, 4096> block;
-        while (const ssize_t count =
-                   Checked(TEMP_FAILURE_RETRY(read(_descriptor, block.data(), block.size())))) {
-            text.append(block.data(), static_cast<std::size_t>(count));
-        }
-        return text;
-    }
-
-    void WriteAll(std::string_view text) const {
-        while (!text.empty()) {
-            const ssize_t count = Checked(TEMP_FAILURE_RETRY(write(_descriptor, text.data(), text.size())));
-            text.remove_prefix(static_cast<std::size_t>(count));
+    SaveFolder() : _folder(Application::Current().Surroundings().dataFolder) {
+        // Before anything is read, a commit that a kill cut short is completed or discarded.
+        try {
+            DiskCommit::Recover(_folder, Fault());
+        } catch (const std::system_error& error) {
+            _isUnreadable = true;
+            Log::Error(
+                "The saves in \"{}\" could not be brought up to date ({}), so none of them is read or "
+                "replaced in this run",
+                _folder, error.what());
         }
     }
 
-    void Sync() const { Checked(TEMP_FAILURE_RETRY(fsync(_descriptor))); }
+    ~SaveFolder() override {
+        Flush();
+        _writer.reset();
+    }
+
+    const std::string& Folder() const { return _folder; }
+
+    std::string PathOf(std::string_view name, std::string_view suffix = {}) const {
+        if (_folder.empty()) return {};
+        return fmt::format("{}/{}{}", _folder, name, suffix);
+    }
+
+    std::optional<std::string> Read(std::string_view name) {
+        if (const auto latest = _latest.find(name); latest != _latest.end()) return latest->second.text;
+        if (_isUnreadable || _unreadable.contains(name)) return std::nullopt;
+        try {
+            return FileHandle(PathOf(name), O_RDONLY).ReadAll();
+        } catch (const std::system_error& error) {
+            if (MeansMissing(error.code().value())) return std::nullopt;
+            _unreadable.emplace(name);
+            Log::Error("{} in \"{}\" cannot be read ({}): it is left as it is, and not replaced in this run",
+                       name, _folder, error.what());
+            return std::nullopt;
+        }
+    }
+
+    void Change(std::string_view name, std::optional<std::string> text) {
+        _latest.insert_or_assign(std::string(name), Latest{std::move(text), _commit});
+        _hasChanges = true;
+    }
+
+    void SetAside(std::string_view name, std::string_view reason) {
+        for (int number = 1; number <= MostDamagedCopies; ++number) {
+            const std::string kept =
+                number == 1 ? fmt::format("{}.damaged", name) : fmt::format("{}.damaged.{}", name, number);
+            const int error = MoveWithoutReplacing(PathOf(name), PathOf(kept));
+            if (error == 0)
+                return Log::Warning("{} is damaged ({}) and has been kept as {}", name, reason, kept);
+            if (error != EEXIST) break;
+        }
+        _unreadable.emplace(name);
+        Log::Warning("{} is damaged ({}) and could not be kept aside, so it is left as it is for this run",
+                     name, reason);
+    }
+
+    /// Whether it handed something over.
+    bool Commit() {
+        LogFailures();
+        // What could not be read is never written, so only memory holds what the run made of it.
+        if (_writer && !_isUnreadable) {
+            std::erase_if(_latest, [&](const auto& entry) {
+                return entry.second.commit <= _writer->Landed() && !_unreadable.contains(entry.first);
+            });
+        }
+        if (!std::exchange(_hasChanges, false)) return false;
+
+        DiskCommit::Changes changes;
+        for (const auto& [name, latest] : _latest) {
+            if (latest.commit == _commit && !_isUnreadable && !_unreadable.contains(name))
+                changes.emplace(name, latest.text);
+        }
+        const bool isHandedOver = !changes.empty();
+        if (isHandedOver) {
+            if (!_writer) _writer = std::make_unique<DiskWriter>(_folder);
+            _writer->HandOver(std::move(changes), _commit, Fault());
+        }
+        ++_commit;
+        return isHandedOver;
+    }
+
+    bool Flush() {
+        // What is handed over now is joined with a commit that failed, so each gets one more try.
+        const bool isHandedOver = Commit();
+        const bool isWritten = !_writer || _writer->Wait(!isHandedOver, Fault());
+        Commit();
+        return isWritten;
+    }
+
+    void WaitForDisk() {
+        Commit();
+        if (_writer) _writer->Wait(false, Fault());
+        Commit();
+    }
 
 private:
-    int _descriptor;
+    struct Latest {
+        std::optional<std::string> text;  ///< None for a deleted file.
+        std::uint64_t commit;             ///< The commit that takes it to the disk.
+    };
+
+    static constexpr int MostDamagedCopies = 100;
+
+    static DiskCommit::WriteFault Fault() { return Application::Current().Surroundings().writeFault; }
+
+    void LogFailures() {
+        if (!_writer) return;
+        for (const std::string& failure : _writer->TakeFailures()) Log::Error("{}", failure);
+    }
+
+    std::string _folder;
+    std::map<std::string, Latest, std::less<>> _latest;
+    /// Files that are there but could not be read: they stay as they are.
+    std::set<std::string, std::less<>> _unreadable;
+    /// Nothing is read or replaced, since the folder may hold files of two moments.
+    bool _isUnreadable = false;
+    std::uint64_t _commit = 1;
+    bool _hasChanges = false;
+    std::unique_ptr<DiskWriter> _writer;
 };
 
-const std::string& Folder() {
-    return Application::Current().Surroundings().dataFolder;
+SaveFolder& Saves() {
+    return Services::Get<SaveFolder>();
 }
 
-/// With no data folder the path is empty, and every use of it fails as for a missing folder.
-std::string PathOf(std::string_view name, std::string_view suffix = {}) {
-    if (Folder().empty()) return {};
-    return fmt::format("{}{}{}{}", Folder(), name.starts_with('/') ? "" : "/", name, suffix);
-}
-
-void Begin(WriteStep step) {
-    const auto& fault = Application::Current().Surroundings().writeFault;
-    if (const int error = fault ? fault(step) : 0) throw std::system_error(error, std::generic_category());
-}
-
-bool MeansMissing(int error) {
-    return error == ENOENT || error == ENOTDIR;
+std::string_view FileName(std::string_view name) {
+    if (name.starts_with('/')) name.remove_prefix(1);
+    return name;
 }
 
 }  // namespace
 
 std::optional<std::string> DataFiles::Read(std::string_view name) {
-    try {
-        return OpenFile(PathOf(name), O_RDONLY).ReadAll();
-    } catch (const std::system_error& error) {
-        if (!MeansMissing(error.code().value())) SetAside(name, error.what());
-        return std::nullopt;
-    }
+    return Saves().Read(FileName(name));
 }
 
-bool DataFiles::Write(std::string_view name, std::string_view text) {
-    const std::string temporary = PathOf(name, ".tmp");
-    try {
-        Begin(WriteStep::CreateTemporary);
-        const OpenFile file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
-        Begin(WriteStep::Write);
-        file.WriteAll(text);
-        Begin(WriteStep::SyncFile);
-        file.Sync();
-        Begin(WriteStep::Rename);
-        Checked(std::rename(temporary.c_str(), PathOf(name).c_str()));
-        Begin(WriteStep::SyncFolder);
-        OpenFile(Folder(), O_RDONLY | O_DIRECTORY).Sync();
-        return true;
-    } catch (const std::system_error& error) {
-        unlink(temporary.c_str());
-        Log::Error("Could not save {} in \"{}\": {}", name, Folder(), error.what());
-        return false;
-    }
+void DataFiles::Write(std::string_view name, std::string_view text) {
+    Saves().Change(FileName(name), std::string(text));
 }
 
 void DataFiles::Append(std::string_view name, std::string_view text) {
+    const SaveFolder& saves = Saves();
     try {
-        OpenFile(PathOf(name), O_WRONLY | O_CREAT | O_APPEND).WriteAll(text);
+        FileHandle(saves.PathOf(FileName(name)), O_WRONLY | O_CREAT | O_APPEND).WriteAll(text);
     } catch (const std::system_error& error) {
-        Log::Error("Could not add to {} in \"{}\": {}", name, Folder(), error.what());
+        Log::Error("Could not add to {} in \"{}\": {}", name, saves.Folder(), error.what());
     }
 }
 
 void DataFiles::Delete(std::string_view name) {
-    if (unlink(PathOf(name).c_str()) == 0 || MeansMissing(errno)) return;
-    const std::error_code error(errno, std::generic_category());
-    throw std::system_error(error, fmt::format("Could not delete {} in \"{}\"", name, Folder()));
+    Saves().Change(FileName(name), std::nullopt);
 }
 
 void DataFiles::SetAside(std::string_view name, std::string_view reason) {
-    const bool isKept = std::rename(PathOf(name).c_str(), PathOf(name, ".damaged").c_str()) == 0;
-    Log::Warning("{} is damaged ({}) and {} {}.damaged", name, reason,
-                 isKept ? "has been kept as" : "could not be kept as", name);
+    Saves().SetAside(FileName(name), reason);
+}
+
+void DataFiles::Commit() {
+    Saves().Commit();
+}
+
+bool DataFiles::Flush() {
+    return Saves().Flush();
+}
+
+void DataFiles::WaitForDisk() {
+    Saves().WaitForDisk();
 }
 
 }  // namespace Platform

@@ -4,24 +4,41 @@
 #include <string>
 #include <string_view>
 
-/// The files of the application's data folder. A name may begin with a slash. Trouble with reading
-/// and writing is logged, and the game plays on.
+/// The files of the application's data folder. A name may begin with a slash.
+///
+/// Writes and deletes are held in memory and reads see them at once. Everything written in one frame
+/// reaches the disk as one commit, on a thread of its own: a kill at any instant leaves the files of one
+/// moment, and may lose the last frames, never part of one. Trouble is logged, and the game plays on.
 namespace Platform::DataFiles {
 
-/// The whole file, or none when it is missing. One that cannot be read is set aside as damaged.
+/// The whole file as last written, or none when it is missing. A file that is there but cannot be read
+/// is logged as an error and reads as missing; for the rest of the run it is never replaced.
 std::optional<std::string> Read(std::string_view name);
 
-/// Replaces the file whole: whatever happens, it is afterwards the old one or the new one.
-/// A failure is logged as an error and gives false.
-bool Write(std::string_view name, std::string_view text);
+/// Replaces the file whole with the next commit.
+void Write(std::string_view name, std::string_view text);
 
-/// Adds to the end of the file. For journals: it does not wait for the disk.
+/// Adds to the end of the file at once. For journals: it does not wait for the disk, and belongs to no
+/// commit.
 void Append(std::string_view name, std::string_view text);
 
-/// Throws `std::system_error` when the file stays. A missing one is no failure.
+/// Removes the file with the next commit. A missing one is no failure.
 void Delete(std::string_view name);
 
-/// Logs a warning and keeps the file as `<name>.damaged`, so that it reads as missing from now on.
+/// Logs a warning and keeps the file as `<name>.damaged`, or under a number after that if one is kept
+/// already, so that it reads as missing from now on. One that cannot be kept is left, and never replaced
+/// during the run.
 void SetAside(std::string_view name, std::string_view reason);
+
+/// Hands what was written since the last call to the disk as one commit. The application calls it after
+/// its start and after each frame.
+void Commit();
+
+/// Commits, gives a commit that failed another try, and waits until everything is on disk. False, with
+/// the failure logged, when some of it could not be written.
+bool Flush();
+
+/// Waits until every commit handed over has been tried. For tests, which read the disk itself.
+void WaitForDisk();
 
 }  // namespace Platform::DataFiles

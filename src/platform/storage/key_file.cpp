@@ -1,5 +1,7 @@
 #include "platform/storage/key_file.h"
 
+#include <utility>
+
 #include "platform/storage/json_file.h"
 
 namespace Platform {
@@ -21,7 +23,7 @@ void KeyFile::Set(std::string_view key, Json value) {
 }
 
 void KeyFile::Flush() {
-    if (_isBehind) _isBehind = !DataFiles::Write(_name, WriteJson(_values));
+    if (std::exchange(_isBehind, false)) DataFiles::Write(_name, WriteJson(_values));
 }
 
 void KeyFile::Delete() {

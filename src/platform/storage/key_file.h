@@ -26,10 +26,10 @@ public:
 
     void Set(std::string_view key, Json value);
 
-    /// Writes the file if it is behind. After a failure it still is.
+    /// Hands the file to the next commit if it is behind.
     void Flush();
 
-    /// Forgets every value and deletes the file.
+    /// Forgets every value, and deletes the file with the next commit.
     void Delete();
 
 private:

@@ -2,10 +2,6 @@
 
 namespace Platform {
 
-void SaveGame::Suspend() {
-    for (auto& [name, file] : _files) file.Flush();
-}
-
 KeyFile& SaveGame::Open(std::string_view file) {
     const std::string name(file);
     return Services::Get<SaveGame>()._files.try_emplace(name, name + ".json").first->second;

@@ -11,8 +11,8 @@
 
 namespace Platform {
 
-/// Typed values (see `json.h`) under keys, each saved at once. The file "Shop" is "Shop.json" in the
-/// data folder. Include this from .cpp files only.
+/// Typed values (see `json.h`) under keys, each saved with the frame's commit. The file "Shop" is
+/// "Shop.json" in the data folder. Include this from .cpp files only.
 class SaveGame : public Service {
 public:
     static constexpr std::string_view DefaultFile = "savegame";
@@ -30,11 +30,8 @@ public:
         return Open(file).Get(key, std::move(fallback));
     }
 
-    /// Throws when the file stays.
+    /// Forgets the file's values, and deletes it with the frame's commit.
     static void DeleteFile(std::string_view file) { Open(file).Delete(); }
-
-    /// Gives writes that failed another try.
-    void Suspend() override;
 
 private:
     static KeyFile& Open(std::string_view file);

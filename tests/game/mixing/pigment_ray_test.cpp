@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 
 #include "content/scenes/channels.h"
 #include "platform/fluid/fluid_container.h"
@@ -93,8 +95,11 @@ TEST_F(PigmentRayTest, PigmentsSpreadEvenlyAndShowTheModelAndShadeOfTheirLevel) 
 
 TEST_F(PigmentRayTest, TheSavedRingIsNeverCutShortWhileItIsRestored) {
     const std::vector<int> levels{2, 1, 0, 0};
+    // The hook runs where the disk work is done, so it reads the file itself.
+    const std::filesystem::path ring = game.PathOf(RingFile);
     game.environment.writeFault = [&](WriteStep) {
-        EXPECT_EQ(game.ReadFile(RingFile), RingJson(levels));
+        std::ifstream in(ring, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), RingJson(levels));
         return 0;
     };
     PlayWithRing(levels);

@@ -1,7 +1,16 @@
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <limits>
+#include <semaphore>
+#include <set>
+#include <thread>
 
+#include <sys/resource.h>
+
+#include "platform/storage/disk_commit.h"
 #include "platform/storage/json_file.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/save_game.h"
@@ -11,14 +20,17 @@ namespace Testing {
 namespace {
 
 using std::filesystem::exists;
+using testing::AnyOf;
+using testing::Each;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Ne;
+using testing::Not;
 using testing::Pair;
 using testing::SizeIs;
-
-constexpr WriteStep EveryStep[] = {WriteStep::CreateTemporary, WriteStep::Write, WriteStep::SyncFile,
-                                   WriteStep::Rename, WriteStep::SyncFolder};
+using testing::StartsWith;
 
 struct Gem : Asset {};
 
@@ -38,12 +50,15 @@ constexpr auto FieldsOf(const Pouch&) {
                       Field{"counts", &Pouch::counts});
 }
 
-class StorageTest : public GameTest {
-protected:
-    void AtStep(WriteStep step, const std::function<int()>& fault) {
-        game.App().Surroundings().writeFault = [=](WriteStep at) { return at == step ? fault() : 0; };
-    }
-};
+using StorageTest = GameTest;
+
+/// The names in the folder.
+std::set<std::string> NamesIn(const std::filesystem::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
+}
 
 TEST_F(StorageTest, PreferencesReachTheDiskOnFlushBackgroundAndQuitButNotOnAKill) {
     const std::function<void()> flushes[] = {Preferences::Flush, [&] { game.App().EnterBackground(); },
@@ -142,14 +157,19 @@ TEST_F(StorageTest, AFileThatHoldsNoRecordIsKeptAsDamagedAndReadAsMissing) {
                                  R"({"weight":1e999})",
                                  R"({"cuts":7})",
                                  R"({"a":"\"","extra":)" + deep + "}"};
-    for (const std::string& text : texts) {
+    // A copy that is kept already is never replaced by a later one.
+    for (std::size_t copy = 0; copy < std::size(texts); ++copy) {
+        const std::string& text = texts[copy];
         SCOPED_TRACE(text.substr(0, 30));
         game.WriteFile("pouch.json", text);
         EXPECT_FALSE(JsonFile::Read<Pouch>("/pouch.json"));
         EXPECT_FALSE(exists(game.PathOf("pouch.json")));
-        EXPECT_TRUE(game.ReadFile("pouch.json.damaged") == text);
-        EXPECT_THAT(game.TakeWarnings(), ElementsAre(HasSubstr("pouch.json")));
+        const std::string kept =
+            copy == 0 ? "pouch.json.damaged" : fmt::format("pouch.json.damaged.{}", copy + 1);
+        EXPECT_TRUE(game.ReadFile(kept) == text);
+        EXPECT_THAT(game.TakeWarnings(), ElementsAre(HasSubstr(kept)));
     }
+    EXPECT_TRUE(game.ReadFile("pouch.json.damaged") == texts[0]);
     EXPECT_FALSE(JsonFile::Read<Pouch>("/pouch.json"));
     EXPECT_THAT(game.TakeWarnings(), IsEmpty());
 }
@@ -160,35 +180,246 @@ TEST_F(StorageTest, NoTextThatIsSavedCanDamageItsFile) {
     EXPECT_EQ(JsonFile::Read<Pouch>("pouch.json").value().label, brackets + "\uFFFD");
 }
 
-TEST_F(StorageTest, AFailureAtAnyStepIsLoggedLeavesAWholeFileAndIsMadeGoodAtTheQuit) {
-    for (const WriteStep step : EveryStep) {
-        SCOPED_TRACE(static_cast<int>(step));
-        SaveGame::Save("colour", 1);
-        AtStep(step, [] { return ENOSPC; });
-        SaveGame::Save("colour", 2);
+/// The files of two moments, and the steps by which the second replaces the first.
+struct Moments {
+    std::map<std::string, std::optional<std::string>> before, after;
+    std::vector<WriteStep> steps;
+    /// The steps after which a start finds the second moment, whatever fails.
+    std::size_t committedAfter;
+};
 
-        EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("savegame.json")));
-        EXPECT_EQ(game.ReadFile("savegame.json"),
-                  step == WriteStep::SyncFolder ? R"({"colour":2})" : R"({"colour":1})");
-        EXPECT_FALSE(exists(game.PathOf("savegame.json.tmp")));
-        EXPECT_EQ(SaveGame::Load("colour", 0), 2);
+void PrintTo(const Moments& moments, std::ostream* out) {
+    *out << moments.after.size() << " files";
+}
+
+const Moments OneFile{{{"savegame.json", R"({"colour":1})"}},
+                      {{"savegame.json", R"({"colour":2})"}},
+                      {WriteStep::CreateTemporary, WriteStep::Write, WriteStep::SyncFile, WriteStep::Rename,
+                       WriteStep::SyncFolder},
+                      4};
+const Moments ThreeFilesAndADeletion{
+    {{"a.json", "1"}, {"b.json", "1"}, {"c.json", "1"}, {"gone.json", "1"}},
+    {{"a.json", "2"}, {"b.json", "2 and more"}, {"c.json", std::nullopt}, {"gone.json", std::nullopt}},
+    {WriteStep::CreateTemporary, WriteStep::Write, WriteStep::SyncFile, WriteStep::CreateTemporary,
+     WriteStep::Write, WriteStep::SyncFile, WriteStep::Commit, WriteStep::SyncFolder, WriteStep::Rename,
+     WriteStep::Rename, WriteStep::Rename, WriteStep::Rename, WriteStep::SyncFolder, WriteStep::EndCommit,
+     WriteStep::SyncFolder},
+    8};
+
+class CommitTest : public StorageTest, public testing::WithParamInterface<Moments> {
+protected:
+    /// Every file of the moment, as the disk holds it, with none for a missing one.
+    std::map<std::string, std::optional<std::string>> OnDisk() const {
+        std::map<std::string, std::optional<std::string>> files;
+        for (const auto& [name, text] : GetParam().after) {
+            files[name] = exists(game.PathOf(name)) ? std::optional(game.ReadFile(name)) : std::nullopt;
+        }
+        return files;
+    }
+
+    /// Every file of the moment as a start would find it, brought up to date in a copy of the folder.
+    std::map<std::string, std::optional<std::string>> AtNextStart() const {
+        const std::filesystem::path copy = game.PathOf("").parent_path().concat(".next");
+        std::filesystem::remove_all(copy);
+        std::filesystem::copy(game.PathOf(""), copy);
+        DiskCommit::Recover(copy.string());
+        std::map<std::string, std::optional<std::string>> files;
+        for (const auto& [name, text] : GetParam().after) {
+            std::ifstream in(copy / name, std::ios::binary);
+            files[name] =
+                in ? std::optional(std::string(std::istreambuf_iterator<char>(in), {})) : std::nullopt;
+        }
+        std::filesystem::remove_all(copy);
+        return files;
+    }
+
+    void WriteBefore() const {
+        for (const auto& [name, text] : GetParam().before) game.WriteFile(name, text.value());
+    }
+
+    static void WriteAfter() {
+        for (const auto& [name, text] : GetParam().after) {
+            if (text) {
+                DataFiles::Write(name, *text);
+            } else {
+                DataFiles::Delete(name);
+            }
+        }
+        DataFiles::Commit();
+    }
+};
+
+TEST_P(CommitTest, TakesTheStepsInOrderOffTheMainThread) {
+    std::vector<WriteStep> steps;
+    std::vector<std::thread::id> threads;
+    game.App().Surroundings().writeFault = [&](WriteStep step) {
+        steps.push_back(step);
+        threads.push_back(std::this_thread::get_id());
+        return 0;
+    };
+    WriteAfter();
+    DataFiles::WaitForDisk();
+    EXPECT_EQ(steps, GetParam().steps);
+    EXPECT_THAT(threads, Each(Ne(std::this_thread::get_id())));
+    EXPECT_EQ(OnDisk(), GetParam().after);
+}
+
+TEST_P(CommitTest, AFailureAtAnyStepIsLoggedLeavesTheFilesOfOneMomentAndIsMadeGoodAtTheQuit) {
+    const std::size_t stepCount = GetParam().steps.size();
+    for (std::size_t failing = 0; failing < stepCount; ++failing) {
+        SCOPED_TRACE(failing);
+        game.Kill();
+        WriteBefore();
+        game.Start({});
+        std::size_t step = 0;
+        game.App().Surroundings().writeFault = [&](WriteStep) { return step++ == failing ? ENOSPC : 0; };
+        WriteAfter();
+        DataFiles::WaitForDisk();
+
+        EXPECT_THAT(game.TakeErrors(), ElementsAre(StartsWith("Could not save")));
+        EXPECT_EQ(AtNextStart(), failing >= GetParam().committedAfter ? GetParam().after : GetParam().before);
+        for (const auto& [name, text] : GetParam().after) EXPECT_EQ(DataFiles::Read(name), text) << name;
 
         game.App().Surroundings().writeFault = nullptr;
-        game.Restart();
-        EXPECT_EQ(SaveGame::Load("colour", 0), 2);
+        game.Quit();
+        EXPECT_EQ(OnDisk(), GetParam().after);
+        EXPECT_THAT(NamesIn(game.PathOf("")), Each(Not(AnyOf(EndsWith(".tmp"), EndsWith(".journal")))));
     }
 }
 
-TEST_F(StorageTest, AKillAtAnyStepLeavesTheOldFileOrTheNew) {
-    const auto dieWhileWriting = [&](WriteStep step) {
-        AtStep(step, []() -> int { std::_Exit(0); });
-        DataFiles::Write("file", "the new and longer text");
+TEST_P(CommitTest, AKillAtAnyStepLeavesTheFilesOfOneMomentAtTheNextStart) {
+    // The disk work must be done before the death test forks, so that no other thread is lost in it.
+    const auto dieAtStep = [](std::size_t dying) {
+        std::size_t step = 0;
+        Application::Current().Surroundings().writeFault = [=](WriteStep) mutable -> int {
+            if (step++ == dying) std::_Exit(0);
+            return 0;
+        };
+        WriteAfter();
+        DataFiles::WaitForDisk();
+        std::_Exit(1);
     };
-    for (const WriteStep step : EveryStep) {
-        // Also shows that a temporary file left by the last kill does no harm.
-        ASSERT_TRUE(DataFiles::Write("file", "old"));
-        EXPECT_EXIT(dieWhileWriting(step), testing::ExitedWithCode(0), "");
-        EXPECT_EQ(DataFiles::Read("file"), step == WriteStep::SyncFolder ? "the new and longer text" : "old");
+    bool hasChanged = false;
+    for (std::size_t dying = 0; dying < GetParam().steps.size(); ++dying) {
+        SCOPED_TRACE(dying);
+        game.Kill();
+        WriteBefore();
+        game.Start({});
+        EXPECT_EXIT(dieAtStep(dying), testing::ExitedWithCode(0), "");
+
+        game.Start({});
+        const auto files = OnDisk();
+        for (const auto& [name, text] : files) ASSERT_EQ(DataFiles::Read(name), text);
+        if (files != GetParam().before) {
+            ASSERT_EQ(files, GetParam().after);
+            hasChanged = true;
+        } else {
+            // Once the new moment has been reached, a later kill cannot undo it.
+            ASSERT_FALSE(hasChanged);
+        }
+        EXPECT_THAT(NamesIn(game.PathOf("")), Each(Not(AnyOf(EndsWith(".tmp"), EndsWith(".journal")))));
+    }
+    EXPECT_TRUE(hasChanged);
+}
+
+INSTANTIATE_TEST_SUITE_P(OfOneAndOfSeveralFiles, CommitTest, testing::Values(OneFile, ThreeFilesAndADeletion),
+                         [](const auto& test) { return test.param.after.size() == 1 ? "One" : "Several"; });
+
+TEST_F(StorageTest, AStartCompletesAWholeJournalAndClearsAwayOneCutShort) {
+    const std::string journal = R"({"replace":["a.json","b.json"],"delete":["c.json"]})";
+    for (const std::size_t cut : {journal.size(), journal.size() - 1, std::size_t(9), std::size_t(0)}) {
+        SCOPED_TRACE(cut);
+        game.Kill();
+        // The kill came after a.json had been renamed.
+        game.WriteFile("a.json", "new");
+        game.WriteFile("b.json", "old");
+        game.WriteFile("b.json.tmp", "new");
+        game.WriteFile("c.json", "old");
+        game.WriteFile("commit.journal", journal.substr(0, cut));
+        game.Start({});
+
+        const bool isWhole = cut == journal.size();
+        EXPECT_EQ(DataFiles::Read("b.json"), isWhole ? "new" : "old");
+        EXPECT_EQ(DataFiles::Read("c.json"), isWhole ? std::nullopt : std::optional<std::string>("old"));
+        EXPECT_FALSE(exists(game.PathOf("commit.journal")));
+        EXPECT_FALSE(exists(game.PathOf("b.json.tmp")));
+    }
+}
+
+TEST_F(StorageTest, ReadsSeeTheLastWriteWhileTheDiskIsStillBusyAndFramesGoOn) {
+    std::binary_semaphore reached(0), release(0);
+    std::atomic<int> syncs = 0;
+    game.App().Surroundings().writeFault = [&](WriteStep step) {
+        if (step == WriteStep::SyncFile && syncs++ == 0) {
+            reached.release();
+            release.acquire();
+        }
+        return 0;
+    };
+    for (const char* text : {"1", "2", "3"}) {
+        DataFiles::Write("a.json", text);
+        game.Step();
+        if (syncs == 0) reached.acquire();
+        EXPECT_EQ(DataFiles::Read("a.json"), text);
+    }
+    DataFiles::Write("b.json", "4");
+    game.Step();
+    EXPECT_EQ(DataFiles::Read("b.json"), "4");
+    EXPECT_EQ(syncs, 1);
+    release.release();
+    DataFiles::WaitForDisk();
+    EXPECT_EQ(game.ReadFile("a.json"), "3");
+    EXPECT_EQ(game.ReadFile("b.json"), "4");
+    // The first commit, then the three frames that queued up behind it as one.
+    EXPECT_EQ(syncs, 3);
+}
+
+TEST_F(StorageTest, AFileThatCannotBeReadIsLeftWholeAndNeverReplacedInThatRun) {
+    const auto limitFiles = [](rlim_t limit) {
+        rlimit files{};
+        getrlimit(RLIMIT_NOFILE, &files);
+        const rlim_t old = files.rlim_cur;
+        files.rlim_cur = limit;
+        setrlimit(RLIMIT_NOFILE, &files);
+        return old;
+    };
+    const std::string progress = R"({"Money":700.0,"StartPrice":1})";
+    for (const bool isOutOfDescriptors : {true, false}) {
+        SCOPED_TRACE(isOutOfDescriptors);
+        game.Kill();
+        game.WriteFile("preferences.json", progress);
+        game.WriteFile("pouch.json", R"({"weight":2.0})");
+        // Out of descriptors nothing can be read; a folder in a file's place cannot be read even by the
+        // superuser.
+        if (!isOutOfDescriptors) std::filesystem::create_directory(game.PathOf("savegame.json"));
+        game.Start({});
+        const rlim_t old = isOutOfDescriptors ? limitFiles(0) : 0;
+        EXPECT_EQ(Preferences::GetFloat("Money"), isOutOfDescriptors ? 0.0f : 700.0f);
+        EXPECT_EQ(JsonFile::Read<Pouch>("pouch.json").has_value(), !isOutOfDescriptors);
+        EXPECT_EQ(SaveGame::Load("colour", 0), 0);
+        if (isOutOfDescriptors) limitFiles(old);
+        EXPECT_THAT(game.TakeErrors(), SizeIs(isOutOfDescriptors ? 3 : 1));
+
+        // Play goes on with what it writes, and never over what is there.
+        Preferences::SetFloat("Money", 5.0f);
+        Preferences::Flush();
+        JsonFile::Write("pouch.json", Pouch{1.0f});
+        SaveGame::Save("colour", 3);
+        game.Step();
+        EXPECT_EQ(Preferences::GetFloat("Money"), 5.0f);
+        EXPECT_EQ(SaveGame::Load("colour", 0), 3);
+        game.Quit();
+        EXPECT_EQ(game.ReadFile("preferences.json"),
+                  isOutOfDescriptors ? progress : R"({"Money":5.0,"StartPrice":1})");
+        EXPECT_THAT(game.TakeErrors(), IsEmpty());
+        EXPECT_THAT(NamesIn(game.PathOf("")), Each(Not(HasSubstr(".damaged"))));
+
+        // The next start that can read the files finds them whole.
+        game.Start({});
+        EXPECT_EQ(Preferences::GetFloat("Money"), isOutOfDescriptors ? 700.0f : 5.0f);
+        EXPECT_EQ(JsonFile::Read<Pouch>("pouch.json").value().weight, isOutOfDescriptors ? 2.0f : 1.0f);
+        EXPECT_EQ(SaveGame::Load("colour", 0), 0);
+        EXPECT_THAT(game.TakeErrors(), SizeIs(isOutOfDescriptors ? 0 : 1));
     }
 }
 
@@ -199,7 +430,12 @@ TEST_F(StorageTest, WithNoUsableFolderValuesLastForTheRun) {
         game.Start({});
         Preferences::SetInt("Level", 4);
         Preferences::Flush();
+        game.Step();
+        DataFiles::WaitForDisk();
         EXPECT_EQ(Preferences::GetInt("Level"), 4);
+        EXPECT_THAT(game.TakeErrors(), ElementsAre(StartsWith("Could not save preferences.json")));
+        // A kill at a quiet moment still gives it one more try.
+        game.Kill();
         EXPECT_THAT(game.TakeErrors(), SizeIs(1));
     }
 }

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/storage/write_step.h"
+
+/// How a set of files of the data folder is replaced as one, so that a kill or a power cut at any
+/// instant leaves all of the old files or all of the new. Any thread may call these, but only one at a
+/// time for a folder. Failures throw `std::system_error`.
+namespace Platform::DiskCommit {
+
+/// File names in the folder, each with its new text, or none to delete it.
+using Changes = std::map<std::string, std::optional<std::string>, std::less<>>;
+
+/// Asked before each step: an `errno` value fails the step, 0 lets it run.
+using WriteFault = std::function<int(WriteStep)>;
+
+/// Names the files of a commit while it is under way.
+constexpr std::string_view JournalName = "commit.journal";
+/// What a file is written as before it takes its place.
+constexpr std::string_view TemporarySuffix = ".tmp";
+
+/// Puts every change in place. After a failure before the commit point the old files stand, and what
+/// was begun is cleared away; after it, `Recover` must run before the next commit.
+void Write(const std::string& folder, const Changes& changes, const WriteFault& fault);
+
+/// Completes a commit whose journal was made, or discards one whose journal was cut short, and removes
+/// the temporary files that a cut-short write left. Throws when the journal could not be dealt with, in
+/// which case the folder may hold files of two moments.
+void Recover(const std::string& folder, const WriteFault& fault = {});
+
+}  // namespace Platform::DiskCommit

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+#include <cerrno>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace Platform {
+
+/// Turns the failure of a system call into an error.
+template <class Result>
+Result Checked(Result result) {
+    if (result < 0) throw std::system_error(errno, std::generic_category());
+    return result;
+}
+
+/// An open file of the data folder, closed with it.
+class FileHandle {
+public:
+    FileHandle(const std::string& path, int flags)
+        : _descriptor(Checked(open(path.c_str(), flags | O_CLOEXEC, 0644))) {}
+    FileHandle(const FileHandle&) = delete;
+    FileHandle& operator=(const FileHandle&) = delete;
+    ~FileHandle() { close(_descriptor); }
+
+    std::string ReadAll() const {
+        std::string text;
+        std::array<char, 4096> block;
+        while (const ssize_t count =
+                   Checked(TEMP_FAILURE_RETRY(read(_descriptor, block.data(), block.size())))) {
+            text.append(block.data(), static_cast<std::size_t>(count));
+        }
+        return text;
+    }
+
+    void WriteAll(std::string_view text) const {
+        while (!text.empty()) {
+            const ssize_t count = Checked(TEMP_FAILURE_RETRY(write(_descriptor, text.data(), text.size())));
+            text.remove_prefix(static_cast<std::size_t>(count));
+        }
+    }
+
+    void Sync() const { Checked(TEMP_FAILURE_RETRY(fsync(_descriptor))); }
+
+private:
+    int _descriptor;
+};
+
+/// Whether a failed open means only that the file is not there.
+inline bool MeansMissing(int error) {
+    return error == ENOENT || error == ENOTDIR;
+}
+
+}  // namespace Platform
