@@ -22,6 +22,11 @@ if(MIXORA_SANITIZE)
     add_link_options(${sanitizers})
 endif()
 
+if(MIXORA_SANITIZE_THREAD)
+    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=thread)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
