@@ -1,4 +1,6 @@
+#include <chrono>
 #include <csignal>
+#include <map>
 #include <random>
 #include <thread>
 
@@ -46,6 +48,43 @@ TEST_F(KillTest, TheRealGameKilledAtRandomMomentsLeavesEveryFileWhole) {
         ASSERT_EQ(read("purchasedPigment.json").at("colorIndex"), Json({2, 1, 1, 0, 0})) << "run " << run;
         ASSERT_EQ(read("liquidItemsState.json").at("purchaseStatuses").at(2), 1) << "run " << run;
     }
+}
+
+TEST_F(KillTest, SavesThatTheGameCannotOpenAreLeftForTheNextStartThatCan) {
+    const std::filesystem::path home = game.PathOf("");
+    const std::filesystem::path folder = RealProgram::DataFolderIn(home);
+    std::filesystem::create_directories(folder);
+    const auto file = [&](const char* name) { return (RealProgram::DataFolderIn("") / name).string(); };
+    game.WriteFile(file("preferences.json"), R"({"Money":700,"StartPrice":1})");
+    game.WriteFile(file("purchasedPigment.json"), R"({"colorIndex":[2,1,1,0,0]})");
+    game.WriteFile(file("liquidItemsState.json"), R"({"purchaseStatuses":[1,1,1]})");
+    const auto everyFile = [&] {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            const std::string name = entry.path().filename().string();
+            if (name != "analytics.jsonl") files[name] = game.ReadFile(file(name.c_str()));
+        }
+        return files;
+    };
+    const auto saved = everyFile();
+
+    // With so few descriptors it can draw and play, but neither read its saves nor write them.
+    {
+        RealProgram starved(MIXORA_PROGRAM, home, 5);
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        EXPECT_TRUE(starved.Stop(SIGTERM));
+    }
+    EXPECT_EQ(everyFile(), saved);
+
+    RealProgram program(MIXORA_PROGRAM, home);
+    ASSERT_TRUE(program.WaitUntilPlayable());
+    EXPECT_TRUE(program.Stop(SIGTERM));
+    const auto read = [&](const char* name) { return Json::parse(game.ReadFile(file(name))); };
+    EXPECT_GE(read("preferences.json").at("Money"), 700);
+    EXPECT_EQ(read("purchasedPigment.json").at("colorIndex"), Json({2, 1, 1, 0, 0}));
+    const Json shop = read("liquidItemsState.json").at("purchaseStatuses");
+    EXPECT_EQ(shop.at(1), 1);
+    EXPECT_EQ(shop.at(2), 1);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -14,14 +15,20 @@ namespace Testing {
 
 using namespace std::chrono_literals;
 
-RealProgram::RealProgram(const char* program, const std::filesystem::path& dataHome)
+RealProgram::RealProgram(const char* program, const std::filesystem::path& dataHome, int fileLimit)
     : _reports(DataFolderIn(dataHome) / "analytics.jsonl") {
     std::filesystem::remove(_reports);
-    std::string words[] = {"env", "SDL_VIDEODRIVER=offscreen", "ALSOFT_DRIVERS=null",
-                           "XDG_DATA_HOME=" + dataHome.string(), program};
-    char* arguments[] = {words[0].data(), words[1].data(), words[2].data(),
-                         words[3].data(), words[4].data(), nullptr};
-    if (posix_spawnp(&_process, arguments[0], nullptr, nullptr, arguments, environ) != 0) {
+    std::vector<std::string> words;
+    if (fileLimit > 0) words = {"prlimit", "--nofile=" + std::to_string(fileLimit)};
+    for (std::string word : {std::string("env"), std::string("SDL_VIDEODRIVER=offscreen"),
+                             std::string("ALSOFT_DRIVERS=null"), "XDG_DATA_HOME=" + dataHome.string(),
+                             std::string(program)}) {
+        words.push_back(std::move(word));
+    }
+    std::vector<char*> arguments;
+    for (std::string& word : words) arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+    if (posix_spawnp(&_process, arguments[0], nullptr, nullptr, arguments.data(), environ) != 0) {
         throw std::runtime_error(std::string("Could not start ") + program);
     }
 }

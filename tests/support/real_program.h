@@ -11,8 +11,9 @@ namespace Testing {
 /// when this goes out of scope.
 class RealProgram {
 public:
-    /// The game's data folder is then `DataFolderIn(dataHome)`.
-    RealProgram(const char* program, const std::filesystem::path& dataHome);
+    /// The game's data folder is then `DataFolderIn(dataHome)`. A file limit other than 0 caps how many
+    /// files the program may hold open at once.
+    RealProgram(const char* program, const std::filesystem::path& dataHome, int fileLimit = 0);
     RealProgram(const RealProgram&) = delete;
     RealProgram& operator=(const RealProgram&) = delete;
     ~RealProgram();

@@ -41,6 +41,9 @@ TestGame::~TestGame() {
     for (const std::string& error : TakeErrors()) ADD_FAILURE() << "Unexpected error in the log: " << error;
     std::error_code ignored;
     std::filesystem::remove_all(_folder, ignored);
+    for (std::size_t copy = 1; copy <= _copyCount; ++copy) {
+        std::filesystem::remove_all(fmt::format("{}.kill-{}", _folder.string(), copy), ignored);
+    }
 }
 
 void TestGame::Start(Project project) {
@@ -137,6 +140,23 @@ std::string TestGame::ReadFile(std::string_view file) const {
 void TestGame::WriteFile(std::string_view file, std::string_view text) const {
     if (_application) DataFiles::WaitForDisk();
     std::ofstream(PathOf(file), std::ios::binary) << text;
+}
+
+void TestGame::CopyTheFolderAtEachStep() {
+    _application->Surroundings().writeFault = [this](WriteStep) {
+        const std::lock_guard lock(_copying);
+        std::filesystem::path copy = fmt::format("{}.kill-{}", _folder.string(), ++_copyCount);
+        std::filesystem::copy(_folder, copy, std::filesystem::copy_options::recursive);
+        _copies.push_back(std::move(copy));
+        return 0;
+    };
+}
+
+std::vector<std::filesystem::path> TestGame::TakeCopies() {
+    DataFiles::WaitForDisk();
+    _application->Surroundings().writeFault = nullptr;
+    const std::lock_guard lock(_copying);
+    return std::exchange(_copies, {});
 }
 
 SceneObject& SpawnObject(std::string name, Vec3 position) {

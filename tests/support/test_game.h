@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -83,8 +84,17 @@ public:
     std::string ReadFile(std::string_view file) const;
     void WriteFile(std::string_view file, std::string_view text) const;
 
+    /// From now on, copies the data folder before each step of the disk's work, which is what a kill at
+    /// that step would leave. A start on a copy is the start after that kill.
+    void CopyTheFolderAtEachStep();
+    /// Waits for the disk, stops copying and gives the copies in the order they were made.
+    std::vector<std::filesystem::path> TakeCopies();
+
 private:
     std::filesystem::path _folder;
+    std::mutex _copying;
+    std::vector<std::filesystem::path> _copies;
+    std::size_t _copyCount = 0;
     Project _project;
     std::vector<LogEntry> _log;
     std::unique_ptr<Application> _application;
