@@ -9,6 +9,8 @@ namespace Testing {
 namespace {
 
 using Objects::Slots::PlaceSlot;
+using testing::ElementsAre;
+using testing::HasSubstr;
 using enum Objects::Slots::PlaceSlotState;
 
 class PlaceSlotTest : public IdleTest {
@@ -133,6 +135,23 @@ TEST_F(PlaceSlotTest, ItsBuildingHasNothingToMakeUpForWhenItIsFirstShown) {
     ASSERT_EQ(slot->data.state, Producing);
     game.Wait(1.5f);
     EXPECT_EQ(FindOfType<OutputStorage>()->ItemsCount(), 0);
+}
+
+TEST_F(PlaceSlotTest, ASavedStateThatIsNoneOfItsOwnIsReadAsTheFirst) {
+    for (const int saved : {3, -1}) {
+        SCOPED_TRACE(saved);
+        game.Kill();
+        game.WriteFile("PlaceSlotData.json",
+                       fmt::format(R"({{"plot":{{"state":{},"paidAmount":3,"producer":"Mine"}}}})", saved));
+        ComeBackAfter(0.0);
+        Inventory().state.unlockedProducers = {mine};
+        SpawnWorld(0.0f);
+        game.Step();
+        EXPECT_THAT(game.TakeWarnings(), ElementsAre(HasSubstr(R"("state")")));
+        // Its producer is unlocked, so it is shown at once.
+        EXPECT_EQ(slot->data.state, Unlocked);
+        EXPECT_EQ(Label(), "7");
+    }
 }
 
 TEST_F(PlaceSlotTest, WhatWasPaidSurvivesAKillInTheBackground) {
