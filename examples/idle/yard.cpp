@@ -1,15 +1,19 @@
 #include "examples/idle/yard.h"
 
+#include <fmt/format.h>
+
 #include "content/scenes/common_managers.h"
 #include "content/screens/kit/form_controls.h"
 #include "content/screens/kit/hud_parts.h"
 #include "examples/idle/economy.h"
 #include "examples/idle/grounds.h"
 #include "examples/idle/machines.h"
+#include "examples/idle/pickups.h"
 #include "examples/idle/porter.h"
 #include "examples/idle/total_label.h"
 #include "examples/idle/units.h"
 #include "framework/settings/game_settings.h"
+#include "framework/utilities/unique_id.h"
 #include "idle/inventory/idle_inventory.h"
 #include "platform/camera/virtual_camera.h"
 #include "platform/graphics/camera.h"
@@ -75,8 +79,13 @@ void BuildYardScene(Scene& scene) {
     BuildWall(scene.Add("Wall", {.position = {2.4f, 0.0f, -4.2f}}));
     BuildPump(scene.Add("Pump", {.position = {-2.9f, 0.0f, 2.6f}}));
     BuildPressSlot(scene.Add("Slot", {.position = {2.0f, 0.0f, 2.6f}}));
+    auto& pickups = scene.Add("Pickups").Add<Pickups>();
     for (const Vec3& place : {Vec3(-2.0f, 0.0f, -0.9f), Vec3(-3.3f, 0.0f, -2.2f), Vec3(-2.0f, 0.0f, -3.5f)}) {
-        BuildLooseDrop(scene.Add("LooseDrop", {.position = place}));
+        auto& drop = scene.Add("LooseDrop", {.position = place});
+        BuildLooseDrop(drop);
+        drop.Add<OvridGame::Utilities::UniqueId>().uniqueId =
+            fmt::format("LooseDrop{}", pickups.units.size());
+        pickups.units.push_back(drop.Get<OvridGame::IdleSystem::Objects::ResourceItem>());
     }
     AddCamera(scene, BuildPorter(scene.Add("Porter", {.position = {0.0f, PorterHeight / 2.0f, -1.0f}})));
     AddScreen(scene);

@@ -7,6 +7,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Pair;
 
 class InventoryTest : public IdleTest {
@@ -36,6 +37,22 @@ TEST_F(InventoryTest, TotalsStopAtZeroAndOnlyAKnownCurrencyMeetsARequirement) {
     EXPECT_EQ((CurrencyTuple{gem, Total(gem)}.ToString()), "2 Gems");
     EXPECT_FALSE(Inventory().RemoveAmount(gem, 3.0f));
     EXPECT_EQ(Total(gem), 0.0f);
+}
+
+TEST_F(InventoryTest, AnAmountThatIsNoNumberOrInfiniteIsRefusedWithAnErrorAndBuysNothing) {
+    constexpr float infinity = std::numeric_limits<float>::infinity();
+    auto& drill = Resources::Add<Upgrade>("Drill");
+    Inventory().AddAmount(gem, 2.0f);
+    for (const float amount : {infinity, -infinity, std::nanf("")}) {
+        SCOPED_TRACE(amount);
+        EXPECT_TRUE(Inventory().AddAmount(gem, amount));
+        EXPECT_FALSE(Inventory().RemoveAmount(log, amount));
+        drill.cost = {gem, amount};
+        Inventory().BuyUpgrade(drill);
+        EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("Gem"), HasSubstr("Log"), HasSubstr("Gem")));
+    }
+    EXPECT_THAT(Inventory().state.currencyTotals, ElementsAre(Pair(gem, 2.0f)));
+    EXPECT_THAT(Inventory().state.unlockedUpgrades, IsEmpty());
 }
 
 TEST_F(InventoryTest, GroupsJoinFromLeftToRightWhateverTheFirstOperand) {
@@ -146,6 +163,8 @@ TEST_F(InventoryTest, ASpoiledSaveIsReportedAndTheChecksGoOn) {
         {R"({"currencyTotals":{"Gem":4},"offlineTimeString":"noon"})", 4.0f},
         {R"({"currencyTotals":{"Gem":4},"unlockedProducers":["Gone"]})", 4.0f},
         {R"({"currencyTotals":{"Gone":1,"Gem":-4}})", 0.0f},
+        {R"({"currencyTotals":{"Log":null,"Gem":4}})", 4.0f},
+        {R"({"currencyTotals":{"Gem":4,"Log":"plenty"}})", 4.0f},
         {R"({"currencyTotals":[]})", 0.0f},
         {R"({"currencyTo)", 0.0f},
     };
@@ -154,6 +173,7 @@ TEST_F(InventoryTest, ASpoiledSaveIsReportedAndTheChecksGoOn) {
         StartFromSave(record);
         EXPECT_EQ(game.TakeWarnings().size(), 1U);
         EXPECT_EQ(Total(gem), gems);
+        EXPECT_FALSE(Inventory().state.currencyTotals.Find(log));
         Inventory().itemRefs.availableProducers = {mine};
         game.Wait(1.1f);
         EXPECT_THAT(Inventory().state.unlockedProducers, ElementsAre(mine));

@@ -1,6 +1,7 @@
 #include "idle/objects/place_slot.h"
 
 #include "examples/idle/signs.h"
+#include "idle/buildings/producer_building.h"
 #include "idle/idle_fixture.h"
 #include "platform/ui/world_text.h"
 
@@ -8,13 +9,19 @@ namespace Testing {
 namespace {
 
 using Objects::Slots::PlaceSlot;
+using testing::ElementsAre;
+using testing::HasSubstr;
 using enum Objects::Slots::PlaceSlotState;
 
 class PlaceSlotTest : public IdleTest {
 protected:
-    /// The slot of the mine, and a player with that many gems.
     void SpawnWorld(float gems) {
-        mine->proto = AddTemplate("MineShaft", [](SceneObject&) {});
+        SpawnWorld(gems, [](SceneObject&) {});
+    }
+
+    /// The slot of the mine, whose building `buildShaft` builds, and a player with that many gems.
+    void SpawnWorld(float gems, BuildFunction buildShaft) {
+        mine->proto = AddTemplate("MineShaft", std::move(buildShaft));
         slot = Spawn<PlaceSlot>([&](PlaceSlot& made) {
             made.uniqueId = "plot";
             made.data.producer = mine;
@@ -107,6 +114,44 @@ TEST_F(PlaceSlotTest, AFractionalPriceIsCompletedAndTheBuildingStaysForGood) {
     EXPECT_EQ(slot->data.state, Producing);
     EXPECT_FALSE(FindByName("Site"));
     EXPECT_THAT(FindByName("MineShaft")->transform.Scale(), IsNear(Vec3(1.0f)));
+}
+
+TEST_F(PlaceSlotTest, ItsBuildingHasNothingToMakeUpForWhenItIsFirstShown) {
+    Producer& shaft = Resources::Add<Producer>("Shaft");
+    shaft.yield = {gem, 1.0f};
+    shaft.perTime = 10.0f;
+    Inventory().state.offlineSeconds = 90;
+    SpawnWorld(10.0f, [&](SceneObject& root) {
+        auto& building = root.Add<Buildings::ProducerBuilding>();
+        building.producer = shaft;
+        building.resourcesSpawnPoint = root.transform;
+        building.outputStorage = root.Add<OutputStorage>();
+        building.outputStorage->data.storage = Capacity(20);
+        building.outputStorage->storageStartPoint = root.transform;
+    });
+    Unlock();
+    Enter();
+    game.Wait(1.2f);
+    ASSERT_EQ(slot->data.state, Producing);
+    game.Wait(1.5f);
+    EXPECT_EQ(FindOfType<OutputStorage>()->ItemsCount(), 0);
+}
+
+TEST_F(PlaceSlotTest, ASavedStateThatIsNoneOfItsOwnIsReadAsTheFirst) {
+    for (const int saved : {3, -1}) {
+        SCOPED_TRACE(saved);
+        game.Kill();
+        game.WriteFile("PlaceSlotData.json",
+                       fmt::format(R"({{"plot":{{"state":{},"paidAmount":3,"producer":"Mine"}}}})", saved));
+        ComeBackAfter(0.0);
+        Inventory().state.unlockedProducers = {mine};
+        SpawnWorld(0.0f);
+        game.Step();
+        EXPECT_THAT(game.TakeWarnings(), ElementsAre(HasSubstr(R"("state")")));
+        // Its producer is unlocked, so it is shown at once.
+        EXPECT_EQ(slot->data.state, Unlocked);
+        EXPECT_EQ(Label(), "7");
+    }
 }
 
 TEST_F(PlaceSlotTest, WhatWasPaidSurvivesAKillInTheBackground) {

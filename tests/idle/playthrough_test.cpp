@@ -1,4 +1,5 @@
 #include "examples/idle/yard.h"
+#include "idle/objects/resource_item.h"
 #include "idle/storages/storage_building.h"
 #include "platform/graphics/renderer.h"
 #include "platform/ui/world_text.h"
@@ -9,6 +10,7 @@ namespace Testing {
 namespace {
 
 using OvridGame::IdleSystem::StorageBuilding;
+using OvridGame::IdleSystem::Objects::ResourceItem;
 
 /// Plays the example by its joystick alone.
 class YardTest : public GameTest {
@@ -83,6 +85,27 @@ TEST_F(YardTest, CollectsPaysBuildsCraftsAndFindsItAllNinetySecondsLater) {
 
     game.Wait(2.0f);
     EXPECT_EQ(AllocationsDuring([&] { game.Wait(2.0f); }), 0U);
+}
+
+TEST_F(YardTest, ADropThatWasPickedUpStaysPickedUpAcrossRestarts) {
+    const auto onTheGround = [] {
+        return std::ranges::count_if(FindAllOfType<ResourceItem>(),
+                                     [](const Ref<ResourceItem>& unit) { return unit->isInOutside; });
+    };
+    ASSERT_EQ(onTheGround(), 3);
+    WalkTo({-2.0f, 0.0f, -0.9f});
+    WalkTo({-3.3f, 0.0f, -2.2f});
+    game.Wait(0.5f);
+    for (const bool isKilledInTheBackground : {false, false, true}) {
+        if (isKilledInTheBackground) {
+            game.App().EnterBackground();
+            game.Kill();
+        }
+        game.Restart();
+        game.Wait(0.5f);
+        EXPECT_EQ(onTheGround(), 1);
+        EXPECT_EQ(TextOf("Drops"), "2");
+    }
 }
 
 TEST_F(YardTest, TheWallFadesWhileItHidesThePorterAndTheRailKeepsHimIn) {

@@ -79,6 +79,18 @@ TEST_F(StoragesTest, AnInputTakesOnlyItsCurrencyAndGivesBackWhatDoesNotFit) {
     EXPECT_EQ(Total(log), 2.0f);
 }
 
+TEST_F(StoragesTest, AnInputStopsTakingOnceThePlayerHasLeft) {
+    const Ref<InputStorage> input = SpawnStorage<InputStorage>(10);
+    Inventory().AddAmount(gem, 6.0f);
+    SpawnPlayer(10);
+    Enter();
+    game.Wait(0.12f);
+    Leave();
+    game.Wait(1.0f);
+    EXPECT_EQ(input->ItemsCount(), 2);
+    EXPECT_EQ(Total(gem), 4.0f);
+}
+
 TEST_F(StoragesTest, ATransferThatIsCutOffDoesNotBlockTheNext) {
     const Ref<OutputStorage> output = SpawnStorage<OutputStorage>(10, 6);
     SpawnPlayer(10);

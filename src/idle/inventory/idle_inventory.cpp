@@ -35,7 +35,57 @@ BinaryDate::Instant WallClock() {
     return Application::Current().Surroundings().wallClock();
 }
 
+/// One amount that is no finite number would spoil the total for good, and with it the save.
+bool IsFiniteAmount(const Ref<Currency>& currency, float amount) {
+    if (std::isfinite(amount)) return true;
+    Log::Error("An amount of {} of {} is refused: it is no finite number", amount,
+               currency ? currency->Name() : "no currency");
+    return false;
+}
+
+/// The saved state, read so that a total that cannot be read costs that total alone.
+struct SavedState {
+    IdleState state;
+};
+
 }  // namespace
+}  // namespace OvridGame::IdleSystem
+
+namespace Platform {
+
+template <>
+struct JsonForm<OvridGame::IdleSystem::SavedState> {
+    static bool Read(const Json& json, OvridGame::IdleSystem::SavedState& saved) {
+        using OvridGame::IdleSystem::Currency;
+        using OvridGame::IdleSystem::IdleState;
+        if (!json.is_object()) return false;
+        Json others = json;
+        const auto totals = others.find("currencyTotals");
+        if (totals == others.end() || !totals->is_object())
+            return JsonForm<IdleState>::Read(json, saved.state);
+
+        AssetMap<Currency, float> read;
+        for (const auto& [path, stored] : totals->items()) {
+            Ref<Currency> currency;
+            JsonForm<Ref<Currency>>::Read(path, currency);
+            if (!currency) continue;
+            float total = 0.0f;
+            if (JsonForm<float>::Read(stored, total)) {
+                read[currency] = total;
+            } else {
+                Log::Warning("The saved total of \"{}\" cannot be read and is dropped", path);
+            }
+        }
+        others.erase(totals);
+        if (!JsonForm<IdleState>::Read(others, saved.state)) return false;
+        saved.state.currencyTotals = std::move(read);
+        return true;
+    }
+};
+
+}  // namespace Platform
+
+namespace OvridGame::IdleSystem {
 
 void IdleInventory::OnStart() {
     StartRoutine(LoadAndWatchUnlocks());
@@ -50,7 +100,7 @@ Routine IdleInventory::LoadAndWatchUnlocks() {
 }
 
 void IdleInventory::LoadState() {
-    state = SaveGame::Load(DataKey, IdleState::DefaultState(itemRefs), saveFile);
+    state = SaveGame::Load(DataKey, SavedState{IdleState::DefaultState(itemRefs)}, saveFile).state;
     // Lifts a total that was saved below 0.
     for (const auto& [currency, total] : state.currencyTotals) UpdateTotal(currency, 0.0f);
 
@@ -96,13 +146,14 @@ float IdleInventory::Total(Ref<Currency> currency) const {
 }
 
 bool IdleInventory::UpdateTotal(Ref<Currency> currency, float amount) {
+    if (!IsFiniteAmount(currency, amount)) return Total(currency) != 0.0f;
     float& total = state.currencyTotals[currency];
     total = std::max(total + amount, 0.0f);
     return total != 0.0f;
 }
 
 bool IdleInventory::Deduct(Ref<Currency> costCurrency, float cost) {
-    if (cost > Total(costCurrency)) return false;
+    if (!IsFiniteAmount(costCurrency, cost) || cost > Total(costCurrency)) return false;
     UpdateTotal(costCurrency, -cost);
     return true;
 }

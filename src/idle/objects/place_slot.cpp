@@ -12,6 +12,15 @@ namespace OvridGame::IdleSystem::Objects::Slots {
 
 using Buildings::Building;
 
+namespace {
+
+bool IsKnown(PlaceSlotState state) {
+    using enum PlaceSlotState;
+    return state == Invisible || state == Unlocked || state == Producing;
+}
+
+}  // namespace
+
 void PlaceSlot::OnCreate() {
     // The subscription ends with the slot.
     IdleInventory::Instance().events.onUnlockProducer.Add(*this, &PlaceSlot::OnUnlockProducer);
@@ -36,6 +45,11 @@ void PlaceSlot::LoadData() {
     const Ref<Producer> authored = data.producer;
     data = SaveGame::Load(uniqueId, data, SaveFile);
     if (!data.producer) data.producer = authored;  // The saved one no longer exists.
+    if (!IsKnown(data.state)) {
+        Log::Warning("The saved \"state\" {} of the slot \"{}\" is none of its own; reading it as {}",
+                     static_cast<int>(data.state), uniqueId, static_cast<int>(PlaceSlotState{}));
+        data.state = PlaceSlotState{};
+    }
     UpdateContainer();
 }
 

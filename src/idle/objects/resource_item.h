@@ -6,6 +6,10 @@ namespace OvridGame::IdleSystem::Objects {
 
 /// One unit of a currency: loose in the world, in a stack, or on its way. Unless frozen it glides to its
 /// follow position, and freezes there. A loose one needs a trigger to be picked up by.
+///
+/// Nothing here remembers that a loose unit was picked up, while the totals that it went into are saved:
+/// a scene that lays loose units at every start must take away those picked up before, or they are
+/// earned again. `examples/idle` does that with its `Pickups`.
 class ResourceItem : public Component {
 public:
     Ref<Currency> currency;
