@@ -50,7 +50,8 @@ private:
         // A phone's flash may take this long for each sync.
         if (_isDiskSlow) {
             game.App().Surroundings().writeFault = [](WriteStep step) {
-                if (step == WriteStep::SyncFile || step == WriteStep::Commit || step == WriteStep::SyncFolder) {
+                if (step == WriteStep::SyncFile || step == WriteStep::Commit ||
+                    step == WriteStep::SyncFolder) {
                     std::this_thread::sleep_for(std::chrono::milliseconds(50));
                 }
                 return 0;

@@ -1,3 +1,7 @@
+#include <set>
+
+#include <fmt/format.h>
+
 #include "examples/idle/yard.h"
 #include "idle/objects/resource_item.h"
 #include "idle/storages/storage_building.h"
@@ -8,6 +12,8 @@
 
 namespace Testing {
 namespace {
+
+using testing::ElementsAre;
 
 using OvridGame::IdleSystem::StorageBuilding;
 using OvridGame::IdleSystem::Objects::ResourceItem;
@@ -106,6 +112,39 @@ TEST_F(YardTest, ADropThatWasPickedUpStaysPickedUpAcrossRestarts) {
         EXPECT_EQ(onTheGround(), 1);
         EXPECT_EQ(TextOf("Drops"), "2");
     }
+}
+
+TEST_F(YardTest, AQuitCutShortAtAnyStepOfItsSavesLosesAndDuplicatesNothing) {
+    // What a start finds: the units carried, the price left at the slot, and those on the ground.
+    const auto found = [] {
+        const auto price = FindByName("Price");
+        const auto ground = std::ranges::count_if(
+            FindAllOfType<ResourceItem>(), [](const Ref<ResourceItem>& unit) { return unit->isInOutside; });
+        return fmt::format("{} carried, {} to pay, {} on the ground", TextOf("Drops"),
+                           price ? price->Get<WorldText>()->GetText() : "nothing", ground);
+    };
+    for (const Vec3& drop : {Vec3(-2.0f, 0.0f, -0.9f), Vec3(-3.3f, 0.0f, -2.2f), Vec3(-2.0f, 0.0f, -3.5f)})
+        WalkTo(drop);
+    game.Wait(1.1f);
+    game.App().EnterBackground();
+    // Paying moves the units from the porter to the slot, and only the quit saves both.
+    Visit("Slot", 1.0f);
+    ASSERT_EQ(TextOf("Drops"), "0");
+
+    game.CopyTheFolderAtEachStep();
+    game.Quit();
+    const std::vector<std::filesystem::path> copies = game.TakeCopies();
+    ASSERT_FALSE(copies.empty());
+    std::set<std::string> moments;
+    for (const std::filesystem::path& copy : copies) {
+        game.environment.dataFolder = copy;
+        game.Start(Examples::YardProject());
+        game.Wait(0.5f);
+        moments.insert(found());
+        game.Kill();
+    }
+    EXPECT_THAT(moments,
+                ElementsAre("0 carried, 3 to pay, 0 on the ground", "3 carried, 6 to pay, 0 on the ground"));
 }
 
 TEST_F(YardTest, TheWallFadesWhileItHidesThePorterAndTheRailKeepsHimIn) {

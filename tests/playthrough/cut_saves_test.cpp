@@ -22,7 +22,9 @@ using CutSavesTest = ShippedGameTest;
 
 TEST_F(CutSavesTest, AKillAtAnyStepOfAPurchaseFindsItInTheWalletTheRingAndThePriceOrInNoneOfThem) {
     PlayWithMoney(1000);
-    const auto paintStep = [] { return SaveData::Instance().GetUpgradeStep("Paint", {0.0f, 0.0f, -1}).updateIndex; };
+    const auto paintStep = [] {
+        return SaveData::Instance().GetUpgradeStep("Paint", {0.0f, 0.0f, -1}).updateIndex;
+    };
     const float money = Money();
     const std::string ring = Ring().GetPigmentIndex();
     const int step = paintStep();
@@ -39,8 +41,10 @@ TEST_F(CutSavesTest, AKillAtAnyStepOfAPurchaseFindsItInTheWalletTheRingAndThePri
         SCOPED_TRACE(copy.filename());
         game.environment.dataFolder = copy;
         Play();
-        const Bought found{Money() < money - 10.0f, Ring().GetPigmentIndex() == boughtRing, paintStep() != step};
-        EXPECT_TRUE((found == Bought{found.wallet, found.wallet, found.wallet})) << testing::PrintToString(found);
+        const Bought found{Money() < money - 10.0f, Ring().GetPigmentIndex() == boughtRing,
+                           paintStep() != step};
+        EXPECT_TRUE((found == Bought{found.wallet, found.wallet, found.wallet}))
+            << testing::PrintToString(found);
         moments.insert(found.wallet);
         game.Kill();
     }

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -20,15 +21,28 @@ RealProgram::RealProgram(const char* program, const std::filesystem::path& dataH
     std::filesystem::remove(_reports);
     std::vector<std::string> words;
     if (fileLimit > 0) words = {"prlimit", "--nofile=" + std::to_string(fileLimit)};
-    for (std::string word : {std::string("env"), std::string("SDL_VIDEODRIVER=offscreen"),
-                             std::string("ALSOFT_DRIVERS=null"), "XDG_DATA_HOME=" + dataHome.string(),
-                             std::string(program)}) {
+    for (std::string word :
+         {std::string("env"), std::string("SDL_VIDEODRIVER=offscreen"), std::string("ALSOFT_DRIVERS=null"),
+          "XDG_DATA_HOME=" + dataHome.string(), std::string(program)}) {
         words.push_back(std::move(word));
     }
     std::vector<char*> arguments;
     for (std::string& word : words) arguments.push_back(word.data());
     arguments.push_back(nullptr);
-    if (posix_spawnp(&_process, arguments[0], nullptr, nullptr, arguments.data(), environ) != 0) {
+    // Only the standard streams go with it, so that a file limit means the same under any test runner.
+    std::vector<int> inherited;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        const int descriptor = std::stoi(entry.path().filename().string());
+        if (descriptor > 2) inherited.push_back(descriptor);
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    for (const int descriptor : inherited) {
+        if (fcntl(descriptor, F_GETFD) != -1) posix_spawn_file_actions_addclose(&actions, descriptor);
+    }
+    const int spawned = posix_spawnp(&_process, arguments[0], &actions, nullptr, arguments.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
         throw std::runtime_error(std::string("Could not start ") + program);
     }
 }

@@ -153,8 +153,10 @@ void TestGame::CopyTheFolderAtEachStep() {
 }
 
 std::vector<std::filesystem::path> TestGame::TakeCopies() {
-    DataFiles::WaitForDisk();
-    _application->Surroundings().writeFault = nullptr;
+    if (_application) {
+        DataFiles::WaitForDisk();
+        _application->Surroundings().writeFault = nullptr;
+    }
     const std::lock_guard lock(_copying);
     return std::exchange(_copies, {});
 }

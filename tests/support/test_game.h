@@ -87,7 +87,8 @@ public:
     /// From now on, copies the data folder before each step of the disk's work, which is what a kill at
     /// that step would leave. A start on a copy is the start after that kill.
     void CopyTheFolderAtEachStep();
-    /// Waits for the disk, stops copying and gives the copies in the order they were made.
+    /// Waits for the disk, stops copying and gives the copies in the order they were made. A quit or a
+    /// kill also stops the copying.
     std::vector<std::filesystem::path> TakeCopies();
 
 private:
