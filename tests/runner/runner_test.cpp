@@ -1,3 +1,4 @@
+#include <limits>
 #include <set>
 
 #include "examples/runner/road.h"
@@ -132,7 +133,8 @@ TEST_F(RunnerTest, SwipesSteerWithinTheLimitsAndTheModelTiltsWithThem) {
 TEST_F(RunnerTest, TheDeadZoneAndTheTwoSwitchesKeepItInLine) {
     GameSettings::Current()->relativeSwipeDeadZone = 0.05f;
     RelativeFollower& target = *FindOfType<RelativeFollower>();
-    for (const Vec2& swipe : {Vec2(0.05f, 0), Vec2(-0.05f, 0), Vec2(0, 9)}) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (const Vec2& swipe : {Vec2(0.05f, 0), Vec2(-0.05f, 0), Vec2(0, 9), Vec2(nan, 0)}) {
         target.TranslatePosition(swipe);
         EXPECT_EQ(PlaceOf("SteeringTarget"), Vec3());
     }
