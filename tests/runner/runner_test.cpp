@@ -7,6 +7,7 @@
 #include "game/levels/level_manager.h"
 #include "platform/camera/virtual_camera.h"
 #include "platform/physics/collider.h"
+#include "platform/spline/spline.h"
 #include "runner/collectible.h"
 #include "runner/obstacle_manager.h"
 #include "runner/player.h"
@@ -148,6 +149,27 @@ TEST_F(RunnerTest, TheDeadZoneAndTheTwoSwitchesKeepItInLine) {
     Swipe(10, 20);
     EXPECT_EQ(PlaceOf("Player").x, 0);
     EXPECT_EQ(Tilt(), 0);
+}
+
+TEST_F(RunnerTest, TheFrameClosesAShareOfTheGapToTheFollowerAndTurnsWithIt) {
+    FindByName("Path")->Get<Spline>()->SetPoints({{}, {0, 0, 6}, {6, 0, 12}, {12, 0, 12}});
+    const Transform& follower = FindByName("Follower")->transform;
+    const Transform& frame = FindByName("Frame")->transform;
+    game.Tap(finger);
+    game.Wait(1.0f);
+    ASSERT_GT(follower.Forward().x, 0.3f) << "on the bend";
+
+    // The share is taken between 0 and 1: more catches up at once, less stands still.
+    for (const auto& [share, closed] : {std::pair{0.2f, 0.2f}, {4.0f, 1.0f}, {-1.0f, 0.0f}}) {
+        SCOPED_TRACE(share);
+        GameSettings::Current()->relativeFollowDelay = share;
+        const Vec3 from = frame.LocalPosition();
+        const Vec3 towards = follower.LocalPosition();
+        const Vec3 heading = follower.Forward();
+        game.Step();
+        EXPECT_THAT(frame.LocalPosition(), IsNear(Lerp(from, towards, closed)));
+        EXPECT_THAT(frame.Forward(), IsNear(heading));
+    }
 }
 
 TEST_F(RunnerTest, AFinishedLevelIsNotWonByCrossingTheLine) {
