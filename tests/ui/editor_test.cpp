@@ -51,6 +51,34 @@ TEST_F(EditorTest, OnlyOneUnbrokenHoldOfMoreThanASecondOfGameTimeOpensIt) {
     EXPECT_FALSE(IsShown("EditorPanel"));
 }
 
+TEST_F(EditorTest, ASecondFingerOnSettingsAsTheHoldCompletesOpensOnlyOneOfThem) {
+    const auto finger = [](int id, TouchPhase phase, Vec2 control) {
+        Input::Feed(FingerEvent{id, phase, LayoutPoint(control.x, control.y)});
+    };
+    // Settings let go of in the frame in which the hold passes its second, and in the one after.
+    for (const bool isAfter : {false, true}) {
+        SCOPED_TRACE(isAfter);
+        Play();
+        finger(0, TouchPhase::Began, Controls::EditorTrigger);
+        game.Step();
+        game.Step(9, 0.1f);
+        finger(1, TouchPhase::Began, Controls::Settings);
+        game.Step();
+        if (isAfter) game.Step(1, 0.1f);
+        finger(1, TouchPhase::Ended, Controls::Settings);
+        game.Step(1, 0.1f);
+        finger(0, TouchPhase::Ended, Controls::EditorTrigger);
+        game.Step();
+
+        const bool isSettings = IsShown("SettingsPanel");
+        EXPECT_NE(isSettings, IsShown("EditorPanel"));
+        EXPECT_TRUE(IsPaused());
+        TapAt(isSettings ? Controls::CloseSettings : Controls::CloseSheet);
+        game.Wait(0.6f);
+        EXPECT_FALSE(IsShown("SettingsPanel") || IsShown("EditorPanel") || IsPaused());
+    }
+}
+
 TEST_F(EditorTest, TheKeypadMasksTheCodeAndOpensForNoOther) {
     HoldEditorTrigger(game);
     device.TakeHaptics();
