@@ -141,6 +141,11 @@ TEST_F(EditorTest, TheProfilerShowsTheDeviceAndAFrameRateThatHoldsInThePause) {
     EXPECT_EQ(TextOf("CurrentScene"), "Play");
     game.Step(1, 0.09f);  // A little under 60, which rounds up.
     EXPECT_EQ(TextOf("FrameRate"), "60");
+
+    // As many frames again, each a whole second long: n frames of 1/60 s and n of 1 s make just under
+    // 2 a second, whatever n is. The frames of 1 s must not count as a tenth of one.
+    game.Step(static_cast<int>(Time::FrameCount()), 1.0f);
+    EXPECT_EQ(TextOf("FrameRate"), "2");
 }
 
 }  // namespace
