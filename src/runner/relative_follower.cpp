@@ -1,7 +1,5 @@
 #include "runner/relative_follower.h"
 
-#include <cmath>
-
 #include "framework/settings/game_settings.h"
 
 namespace Game::Scripts::Play {
@@ -9,7 +7,10 @@ namespace Game::Scripts::Play {
 void RelativeFollower::TranslatePosition(Vec2 magnitude) {
     if (ignoreTranslate) return;
     const Settings::GameSettings& settings = *Settings::GameSettings::Current();
-    if (std::abs(magnitude.x) <= settings.relativeSwipeDeadZone) return;
+    // Asked this way round so that a swipe that is not a number moves nothing.
+    const bool isBeyondDeadZone =
+        magnitude.x > settings.relativeSwipeDeadZone || magnitude.x < -settings.relativeSwipeDeadZone;
+    if (!isBeyondDeadZone) return;
 
     Vec3 position = GetTransform().LocalPosition();
     position.x = glm::clamp(position.x + magnitude.x * settings.relativeSwipeSensibility,

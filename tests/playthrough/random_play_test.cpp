@@ -122,6 +122,8 @@ TEST_P(RandomPlayTest, NeverLeadsToAnErrorOrADeadEnd) {
             Act();
             ASSERT_TRUE(AreAmountsSound());
             ASSERT_TRUE(!Manager().IsPaused() || IsShown("SettingsPanel") || IsShown("EditorPanel"));
+            ASSERT_TRUE(!IsShown("SettingsPanel") || Manager().IsPaused())
+                << "the game runs under the settings";
         }
 
         LetGoAndCloseEverything();

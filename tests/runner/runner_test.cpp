@@ -1,3 +1,4 @@
+#include <limits>
 #include <set>
 
 #include "examples/runner/road.h"
@@ -6,6 +7,7 @@
 #include "game/levels/level_manager.h"
 #include "platform/camera/virtual_camera.h"
 #include "platform/physics/collider.h"
+#include "platform/spline/spline.h"
 #include "runner/collectible.h"
 #include "runner/obstacle_manager.h"
 #include "runner/player.h"
@@ -132,7 +134,8 @@ TEST_F(RunnerTest, SwipesSteerWithinTheLimitsAndTheModelTiltsWithThem) {
 TEST_F(RunnerTest, TheDeadZoneAndTheTwoSwitchesKeepItInLine) {
     GameSettings::Current()->relativeSwipeDeadZone = 0.05f;
     RelativeFollower& target = *FindOfType<RelativeFollower>();
-    for (const Vec2& swipe : {Vec2(0.05f, 0), Vec2(-0.05f, 0), Vec2(0, 9)}) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (const Vec2& swipe : {Vec2(0.05f, 0), Vec2(-0.05f, 0), Vec2(0, 9), Vec2(nan, 0)}) {
         target.TranslatePosition(swipe);
         EXPECT_EQ(PlaceOf("SteeringTarget"), Vec3());
     }
@@ -146,6 +149,27 @@ TEST_F(RunnerTest, TheDeadZoneAndTheTwoSwitchesKeepItInLine) {
     Swipe(10, 20);
     EXPECT_EQ(PlaceOf("Player").x, 0);
     EXPECT_EQ(Tilt(), 0);
+}
+
+TEST_F(RunnerTest, TheFrameClosesAShareOfTheGapToTheFollowerAndTurnsWithIt) {
+    FindByName("Path")->Get<Spline>()->SetPoints({{}, {0, 0, 6}, {6, 0, 12}, {12, 0, 12}});
+    const Transform& follower = FindByName("Follower")->transform;
+    const Transform& frame = FindByName("Frame")->transform;
+    game.Tap(finger);
+    game.Wait(1.0f);
+    ASSERT_GT(follower.Forward().x, 0.3f) << "on the bend";
+
+    // The share is taken between 0 and 1: more catches up at once, less stands still.
+    for (const auto& [share, closed] : {std::pair{0.2f, 0.2f}, {4.0f, 1.0f}, {-1.0f, 0.0f}}) {
+        SCOPED_TRACE(share);
+        GameSettings::Current()->relativeFollowDelay = share;
+        const Vec3 from = frame.LocalPosition();
+        const Vec3 towards = follower.LocalPosition();
+        const Vec3 heading = follower.Forward();
+        game.Step();
+        EXPECT_THAT(frame.LocalPosition(), IsNear(Lerp(from, towards, closed)));
+        EXPECT_THAT(frame.Forward(), IsNear(heading));
+    }
 }
 
 TEST_F(RunnerTest, AFinishedLevelIsNotWonByCrossingTheLine) {

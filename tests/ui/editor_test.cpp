@@ -51,6 +51,34 @@ TEST_F(EditorTest, OnlyOneUnbrokenHoldOfMoreThanASecondOfGameTimeOpensIt) {
     EXPECT_FALSE(IsShown("EditorPanel"));
 }
 
+TEST_F(EditorTest, ASecondFingerOnSettingsAsTheHoldCompletesOpensOnlyOneOfThem) {
+    const auto finger = [](int id, TouchPhase phase, Vec2 control) {
+        Input::Feed(FingerEvent{id, phase, LayoutPoint(control.x, control.y)});
+    };
+    // Settings let go of in the frame in which the hold passes its second, and in the one after.
+    for (const bool isAfter : {false, true}) {
+        SCOPED_TRACE(isAfter);
+        Play();
+        finger(0, TouchPhase::Began, Controls::EditorTrigger);
+        game.Step();
+        game.Step(9, 0.1f);
+        finger(1, TouchPhase::Began, Controls::Settings);
+        game.Step();
+        if (isAfter) game.Step(1, 0.1f);
+        finger(1, TouchPhase::Ended, Controls::Settings);
+        game.Step(1, 0.1f);
+        finger(0, TouchPhase::Ended, Controls::EditorTrigger);
+        game.Step();
+
+        const bool isSettings = IsShown("SettingsPanel");
+        EXPECT_NE(isSettings, IsShown("EditorPanel"));
+        EXPECT_TRUE(IsPaused());
+        TapAt(isSettings ? Controls::CloseSettings : Controls::CloseSheet);
+        game.Wait(0.6f);
+        EXPECT_FALSE(IsShown("SettingsPanel") || IsShown("EditorPanel") || IsPaused());
+    }
+}
+
 TEST_F(EditorTest, TheKeypadMasksTheCodeAndOpensForNoOther) {
     HoldEditorTrigger(game);
     device.TakeHaptics();
@@ -113,6 +141,11 @@ TEST_F(EditorTest, TheProfilerShowsTheDeviceAndAFrameRateThatHoldsInThePause) {
     EXPECT_EQ(TextOf("CurrentScene"), "Play");
     game.Step(1, 0.09f);  // A little under 60, which rounds up.
     EXPECT_EQ(TextOf("FrameRate"), "60");
+
+    // As many frames again, each a whole second long: n frames of 1/60 s and n of 1 s make just under
+    // 2 a second, whatever n is. The frames of 1 s must not count as a tenth of one.
+    game.Step(static_cast<int>(Time::FrameCount()), 1.0f);
+    EXPECT_EQ(TextOf("FrameRate"), "2");
 }
 
 }  // namespace

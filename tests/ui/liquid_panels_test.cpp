@@ -2,6 +2,7 @@
 #include "panels_fixture.h"
 #include "platform/camera/virtual_camera.h"
 #include "services/camera_control.h"
+#include "support/editor_keypad.h"
 #include "ui/panels/fill_liquid_panel.h"
 #include "ui/panels/my_color_panel.h"
 #include "ui/panels/pigment_card.h"
@@ -38,23 +39,37 @@ protected:
     }
 };
 
-TEST_F(LiquidPanelsTest, TheWorksRestWhileThePlayerIsInTheLiquidArea) {
-    Play();
-    Hud().ShowTapToSpeed();
-    TapAt(Controls::Fill);
-    EXPECT_EQ(Manager().Scene(), SceneType::Liquid);
-    EXPECT_TRUE(IsTableInView());
-    EXPECT_FALSE(Shows(Hud().incrementalArea) || Shows(Hud().sellButton) ||
-                 Shows(Collection().myColorButton));
-    game.Wait(3.0f);
-    EXPECT_EQ(Money(), 20.0f);
+TEST_F(LiquidPanelsTest, TheWorksRestWhileThePlayerIsInTheLiquidAreaEvenUnderALevelLoadedThere) {
+    for (const bool isLoadedThere : {false, true}) {
+        SCOPED_TRACE(isLoadedThere);
+        Play();
+        Hud().ShowTapToSpeed();
+        TapAt(Controls::Fill);
+        if (isLoadedThere) {
+            HoldEditorTrigger(game);
+            TypeOnKeypad(game, "2580=");
+            TapWidget(game, "LevelDropdown");
+            TapWidget(game, "Option2");
+            TapWidget(game, "LoadLevel");
+            ASSERT_THAT(std::string(CurrentLevel().Name()), testing::HasSubstr("Seaside"));
+            ASSERT_FALSE(IsShown("EditorPanel"));
+        }
+        EXPECT_EQ(Manager().Scene(), SceneType::Liquid);
+        EXPECT_TRUE(IsTableInView());
+        EXPECT_TRUE(Shows(Area().fillLiquidPanel) && Shows(Area().turnHomeButton));
+        EXPECT_FALSE(Shows(Hud().incrementalArea) || Shows(Hud().sellButton) ||
+                     Shows(Area().fillLiquidButton) || Shows(Collection().myColorButton));
+        game.Wait(3.0f);
+        EXPECT_EQ(Money(), 20.0f);
 
-    TapAt(Controls::Home);
-    EXPECT_FALSE(IsTableInView());
-    EXPECT_TRUE(Shows(Hud().incrementalArea) && Shows(Hud().sellButton) && Shows(Collection().myColorButton));
-    EXPECT_FALSE(Shows(Hud().tapToSpeed));
-    game.Wait(3.0f);
-    EXPECT_GT(Money(), 20.0f);
+        TapAt(Controls::Home);
+        EXPECT_FALSE(IsTableInView());
+        EXPECT_TRUE(Shows(Hud().incrementalArea) && Shows(Hud().sellButton) &&
+                    Shows(Collection().myColorButton));
+        EXPECT_FALSE(Shows(Hud().tapToSpeed));
+        game.Wait(3.0f);
+        EXPECT_GT(Money(), 20.0f);
+    }
 }
 
 TEST_F(LiquidPanelsTest, TheNextColourComesBackOnlyWhileThereIsOne) {

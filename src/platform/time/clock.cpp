@@ -8,6 +8,7 @@ void Clock::BeginFrame(float realSeconds) {
     realDelta = std::clamp(realSeconds, 0.0f, LongestFrame);
     delta = frameDelta = realDelta * scale;
     realNow += realDelta;
+    uncutNow += std::max(realSeconds, 0.0f);
     now += frameDelta;
     _physicsOwed += frameDelta;
     ++frameCount;

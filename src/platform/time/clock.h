@@ -26,7 +26,8 @@ public:
 
     double now = 0.0;
     double realNow = 0.0;
-    float delta = 0.0f;  ///< The physics step inside one, otherwise `frameDelta`.
+    double uncutNow = 0.0;  ///< Real time with no frame cut to `LongestFrame`.
+    float delta = 0.0f;     ///< The physics step inside one, otherwise `frameDelta`.
     float frameDelta = 0.0f;
     float realDelta = 0.0f;
     float scale = 1.0f;

@@ -26,6 +26,12 @@ inline float RealDelta() {
     return Services::Get<Clock>().realDelta;
 }
 
+/// Seconds since the start as the device's clock measured them, long frames and all: what a rate
+/// over real time is counted against.
+inline double UncutNow() {
+    return Services::Get<Clock>().uncutNow;
+}
+
 inline float Scale() {
     return Services::Get<Clock>().scale;
 }

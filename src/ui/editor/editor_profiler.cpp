@@ -27,8 +27,9 @@ void EditorProfiler::SetTexts() {
 }
 
 void EditorProfiler::CalculateFPS() {
-    const float seconds = Time::RealNow();
-    _fps = seconds > 0.0f ? static_cast<float>(Time::FrameCount()) / seconds : 0.0f;
+    // Over the uncut clock: after a few slow frames the cut one would report a rate never reached.
+    const double seconds = Time::UncutNow();
+    _fps = seconds > 0.0 ? static_cast<float>(static_cast<double>(Time::FrameCount()) / seconds) : 0.0f;
     fpsText->SetText(std::to_string(SaturateToInt(std::ceil(_fps))));
 }
 

@@ -68,6 +68,9 @@ void MenuManager::GamePanelSettingsButtonTapped(UI::GamePanel& /*panel*/) {
 }
 
 void MenuManager::GamePanelEditorButtonTapped(UI::GamePanel& /*panel*/) {
+    // A pause begins with the next frame, so a hold can still complete in the frame that opened the
+    // settings. The editor would then resume the game on closing, under the settings panel.
+    if (settingsPanel && settingsPanel->Owner().IsActive()) return;
     editorPanel->Display();
 }
 

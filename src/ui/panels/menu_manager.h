@@ -55,6 +55,7 @@ public:
     void UpdateLevelProgressBar(float percentage);
 
     void GamePanelSettingsButtonTapped(UI::GamePanel& panel) override;
+    /// Not over the settings panel.
     void GamePanelEditorButtonTapped(UI::GamePanel& panel) override;
     void SettingsPanelCloseButtonTapped(UI::SettingsPanel& panel) override;
     void LevelFailedPanelTryAgainButtonTapped(UI::LevelFailedPanel& panel) override;

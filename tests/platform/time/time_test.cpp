@@ -46,9 +46,11 @@ protected:
     Ref<Ticker> ticker = Spawn<Ticker>();
 };
 
-TEST_F(TimeTest, ALongFrameCountsAsATenthOfASecondOfPhysicsSteps) {
+TEST_F(TimeTest, ALongFrameCountsAsATenthOfASecondOfPhysicsStepsSaveOnTheUncutClock) {
     game.Step(1, 3.0f);
     EXPECT_FLOAT_EQ(Time::Now(), 0.1f);
+    EXPECT_FLOAT_EQ(Time::RealNow(), 0.1f);
+    EXPECT_DOUBLE_EQ(Time::UncutNow(), 3.0);
     EXPECT_EQ(ticker->stepDeltas, std::vector(5, 0.02f));
     EXPECT_FLOAT_EQ(Time::Delta(), 0.1f);
 }
