@@ -1,7 +1,10 @@
 #include "game/mixing/incremental.h"
 
+#include <functional>
 #include <limits>
+#include <string>
 
+#include "content/scenes/game_project.h"
 #include "game/mixing/incremental_manager.h"
 #include "works_test.h"
 
@@ -31,6 +34,15 @@ class IncrementalTest : public WorksTest {
 protected:
     void SaveStep(std::string_view upgrade, std::string_view step) {
         game.WriteFile("savegame.json", fmt::format(R"({{"{}upgradeStep":{}}})", upgrade, step));
+    }
+    /// Plays the game with its prices changed as `change` says, and that much money.
+    void PlayWithPrices(const std::function<void(std::string&)>& change, int money = 0) {
+        game.WriteFile("preferences.json", fmt::format(R"({{"Money":{},"StartPrice":1}})", money));
+        Play(Content::GameProject([&](std::string_view path) {
+            std::string text = Content::ShippedAsset(path);
+            if (path == "Prices.json") change(text);
+            return text;
+        }));
     }
     static const UpgradeStep& SpeedStep() { return IncrementalManager::Instance().blocks[0]->step; }
     static bool IsOffered(const std::string& upgrade) { return IsShown(upgrade + "Card/Affordable"); }
@@ -87,6 +99,30 @@ TEST_F(IncrementalTest, ASavedStepThatPlayCannotProduceGivesWayToTheFirst) {
         Play();
         EXPECT_EQ(SpeedStep(), (UpgradeStep{25.0f, 1.0f, 0}));
         EXPECT_THAT(game.TakeWarnings(), SizeIs(1));
+    }
+}
+
+TEST_F(IncrementalTest, ASavedSpeedStandsWhenItLiesBetweenTheStartAndTheLowest) {
+    const struct {
+        int startValue;
+        float saved;
+        bool stands;
+    } cases[] = {
+        {1, 0.25f, true}, {1, 1.0f, true},     {1, 0.2f, false},
+        {1, 1.5f, false}, {150, 120.0f, true}, {150, 151.0f, false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(fmt::format("{} from {}", each.saved, each.startValue));
+        SaveStep("Speed", fmt::format(R"({{"price":70,"value":{},"updateIndex":3}})", each.saved));
+        PlayWithPrices([&](std::string& prices) {
+            const std::string shipped = R"("expoRatio": 4, "startValue": 1)";
+            prices.replace(prices.find(shipped), shipped.size(),
+                           fmt::format(R"("expoRatio": 4, "startValue": {})", each.startValue));
+        });
+        const UpgradeStep first{25.0f, static_cast<float>(each.startValue), 0};
+        EXPECT_EQ(SpeedStep(), each.stands ? (UpgradeStep{70.0f, each.saved, 3}) : first);
+        EXPECT_EQ(IncrementalManager::Instance().speed, SpeedStep().value);
+        EXPECT_THAT(game.TakeWarnings(), SizeIs(each.stands ? 0 : 1));
     }
 }
 
