@@ -45,6 +45,7 @@ protected:
         }));
     }
     static const UpgradeStep& SpeedStep() { return IncrementalManager::Instance().blocks[0]->step; }
+    static const UpgradeStep& PaintStep() { return IncrementalManager::Instance().blocks[1]->step; }
     static bool IsOffered(const std::string& upgrade) { return IsShown(upgrade + "Card/Affordable"); }
 };
 
@@ -124,6 +125,26 @@ TEST_F(IncrementalTest, ASavedSpeedStandsWhenItLiesBetweenTheStartAndTheLowest) 
         EXPECT_EQ(IncrementalManager::Instance().speed, SpeedStep().value);
         EXPECT_THAT(game.TakeWarnings(), SizeIs(each.stands ? 0 : 1));
     }
+}
+
+TEST_F(IncrementalTest, SpeedPricesDropTheFractionOfTheRatioAndTheOthersFloorTheSum) {
+    PlayWithPrices(
+        [](std::string& prices) {
+            for (const char* shipped : {R"("baseValue": 25, "increment": 15, "expoRatio": 4)",
+                                        R"("baseValue": 20, "increment": 8, "expoRatio": 0.05)"}) {
+                prices.replace(prices.find(shipped), std::string_view(shipped).size(),
+                               R"("baseValue": 100, "increment": 50, "expoRatio": 2.7)");
+            }
+        },
+        2000);
+    for (const auto& [speed, paint] : {std::pair{152.0f, 152.0f}, {206.0f, 208.0f}, {262.0f, 266.0f}}) {
+        TapAt(Controls::Speed);
+        TapAt(Controls::Paint);
+        EXPECT_EQ(SpeedStep().price, speed);
+        EXPECT_EQ(PaintStep().price, paint);
+    }
+    EXPECT_EQ(TextOf("SpeedCard/Price"), "262");
+    EXPECT_EQ(TextOf("PaintCard/Price"), "266");
 }
 
 TEST_F(IncrementalTest, ThePurchaseCountAndThePriceSaturate) {
