@@ -1,10 +1,7 @@
 #include "game/mixing/incremental.h"
 
-#include <functional>
 #include <limits>
-#include <string>
 
-#include "content/scenes/game_project.h"
 #include "game/mixing/incremental_manager.h"
 #include "works_test.h"
 
@@ -34,15 +31,6 @@ class IncrementalTest : public WorksTest {
 protected:
     void SaveStep(std::string_view upgrade, std::string_view step) {
         game.WriteFile("savegame.json", fmt::format(R"({{"{}upgradeStep":{}}})", upgrade, step));
-    }
-    /// Plays the game with its prices changed as `change` says, and that much money.
-    void PlayWithPrices(const std::function<void(std::string&)>& change, int money = 0) {
-        game.WriteFile("preferences.json", fmt::format(R"({{"Money":{},"StartPrice":1}})", money));
-        Play(Content::GameProject([&](std::string_view path) {
-            std::string text = Content::ShippedAsset(path);
-            if (path == "Prices.json") change(text);
-            return text;
-        }));
     }
     static const UpgradeStep& SpeedStep() { return IncrementalManager::Instance().blocks[0]->step; }
     static const UpgradeStep& PaintStep() { return IncrementalManager::Instance().blocks[1]->step; }
@@ -115,10 +103,9 @@ TEST_F(IncrementalTest, ASavedSpeedStandsWhenItLiesBetweenTheStartAndTheLowest) 
     for (const auto& each : cases) {
         SCOPED_TRACE(fmt::format("{} from {}", each.saved, each.startValue));
         SaveStep("Speed", fmt::format(R"({{"price":70,"value":{},"updateIndex":3}})", each.saved));
-        PlayWithPrices([&](std::string& prices) {
-            const std::string shipped = R"("expoRatio": 4, "startValue": 1)";
-            prices.replace(prices.find(shipped), shipped.size(),
-                           fmt::format(R"("expoRatio": 4, "startValue": {})", each.startValue));
+        PlayTuned("Prices.json", [&](std::string& prices) {
+            Replace(prices, R"("expoRatio": 4, "startValue": 1)",
+                    fmt::format(R"("expoRatio": 4, "startValue": {})", each.startValue));
         });
         const UpgradeStep first{25.0f, static_cast<float>(each.startValue), 0};
         EXPECT_EQ(SpeedStep(), each.stands ? (UpgradeStep{70.0f, each.saved, 3}) : first);
@@ -128,12 +115,12 @@ TEST_F(IncrementalTest, ASavedSpeedStandsWhenItLiesBetweenTheStartAndTheLowest) 
 }
 
 TEST_F(IncrementalTest, SpeedPricesDropTheFractionOfTheRatioAndTheOthersFloorTheSum) {
-    PlayWithPrices(
+    PlayTuned(
+        "Prices.json",
         [](std::string& prices) {
             for (const char* shipped : {R"("baseValue": 25, "increment": 15, "expoRatio": 4)",
                                         R"("baseValue": 20, "increment": 8, "expoRatio": 0.05)"}) {
-                prices.replace(prices.find(shipped), std::string_view(shipped).size(),
-                               R"("baseValue": 100, "increment": 50, "expoRatio": 2.7)");
+                Replace(prices, shipped, R"("baseValue": 100, "increment": 50, "expoRatio": 2.7)");
             }
         },
         2000);
