@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -119,12 +118,12 @@ TEST_F(PigmentRayTest, TheSavedRingIsNeverCutShortWhileItIsRestored) {
     game.Kill();
 }
 
-TEST_F(PigmentRayTest, QuittingWritesTheRingEvenIfItsFileHasGone) {
+TEST_F(PigmentRayTest, QuittingWritesTheRingAsItStands) {
     PlayWithRing({0, 1});
-    Ring().CreatePaint(2);
-    std::filesystem::remove(game.PathOf(RingFile));
+    Ring().ResetAllPigment();
+    EXPECT_EQ(game.ReadFile(RingFile), RingJson({0, 1})) << "a reset waits for the addition that follows it";
     game.Quit();
-    EXPECT_EQ(game.ReadFile(RingFile), RingJson({0, 1, 2}));
+    EXPECT_EQ(game.ReadFile(RingFile), RingJson({}));
 }
 
 TEST_F(PigmentRayTest, AnImpossibleSavedRingIsMendedWithAWarning) {
