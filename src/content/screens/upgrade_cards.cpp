@@ -63,10 +63,6 @@ Incremental& AddCard(SceneObject& row, const Upgrade& upgrade) {
     incremental.priceText = AddCaption(card, "Price", At(18, 31, 66, 30), "", 24.0f, Green);
     GreyWhileShown(*incremental.unPurchasableButton, *incremental.titleText);
     GreyWhileShown(*incremental.unPurchasableButton, *incremental.priceText);
-
-    incremental.full = AddShape(card, "Full", At(0, 31, 135, 38), Low(Gold, 16.0f)).Owner();
-    AddCaption(*incremental.full, "Caption", Whole(), "FULL", 24.0f, Gold);
-    incremental.full->SetActive(false);
     return incremental;
 }
 

@@ -66,7 +66,7 @@ void Incremental::SetValues(bool start) {
 void Incremental::OnCurrencyChanged() {
     if (Completion()) return OnFull();
     ShowOffer(IsAffordable());
-    full->SetActive(false);
+    if (full) full->SetActive(false);
 }
 
 void Incremental::OnPigmentStateChanged() {

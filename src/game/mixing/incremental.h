@@ -21,7 +21,7 @@ public:
     Ref<Text> priceText;
     Ref<SceneObject> purchasableButton;
     Ref<SceneObject> unPurchasableButton;  ///< Shown when money is short, and when the upgrade is full.
-    Ref<SceneObject> full;
+    Ref<SceneObject> full;  ///< A mark of a full upgrade, if the card has one; never shown, only hidden.
     Ref<OvridGame::EventBroadcastSystem::Events::GameEvent> onChangeEvent;  ///< After a Speed purchase.
 
     void Init(std::shared_ptr<Block> block);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "framework/settings/game_settings.h"
 #include "game/mixing/incremental.h"
@@ -15,19 +16,26 @@ using OvridGame::Managers::SaveData;
 
 namespace {
 
-/// A Speed value above this would leave the ring dry for minutes at a time.
-constexpr float SlowestSpeed = 100.0f;
+/// Purchases move the Speed value from the block's start by the settings' ratio, never below their
+/// lowest: down to that lowest as the game is tuned, and up without a ceiling if the ratio were positive.
+bool IsSpeedReachable(float value, const Block& block) {
+    const GameSettings& settings = *GameSettings::Current();
+    const float start = static_cast<float>(block.startValue);
+    const float lowest = std::min(start, settings.minDripSpawnSpeed);
+    const float highest = settings.speedIncreaseRatio > 0.0f ? std::numeric_limits<float>::max()
+                                                             : std::max(start, settings.minDripSpawnSpeed);
+    return value >= lowest && value <= highest;
+}
 
-bool CouldComeFromPlay(const UpgradeStep& step, UpgradeType type) {
-    const bool isSpeedSound = step.value > 0.0f && step.value <= SlowestSpeed;
+bool CouldComeFromPlay(const UpgradeStep& step, const Block& block) {
     return step.updateIndex >= 0 && step.price > 0.0f && std::isfinite(step.price) &&
-           (type != UpgradeType::Speed || isSpeedSound);
+           (block.upgradeType != UpgradeType::Speed || IsSpeedReachable(step.value, block));
 }
 
 UpgradeStep LoadStep(const Block& block) {
     const UpgradeStep first{static_cast<float>(block.baseValue), static_cast<float>(block.startValue), 0};
     const UpgradeStep saved = SaveData::Instance().GetUpgradeStep(block.upgradeName, first);
-    if (saved == first || CouldComeFromPlay(saved, block.upgradeType)) return saved;
+    if (saved == first || CouldComeFromPlay(saved, block)) return saved;
     Log::Warning("The saved step of the {} upgrade is impossible; starting it afresh", block.upgradeName);
     return first;
 }

@@ -99,6 +99,16 @@ TEST_F(BucketTest, BucketsComeRoundEmptyAndASaleTakesTheFilledOnesAway) {
         EXPECT_EQ(Conveyor().buckets[slot]->Position(), Conveyor().bucketPositions[slot]);
 }
 
+TEST_F(BucketTest, OnAStepTheBucketThatWrapsRoundJumpsWhileTheOthersTravel) {
+    Conveyor().Slide();
+    game.Step();
+    for (int slot = 0; slot < std::ssize(Conveyor().buckets); ++slot) {
+        SCOPED_TRACE(slot);
+        const float place = Conveyor().bucketPositions[slot];
+        EXPECT_EQ(Conveyor().buckets[slot]->Position() == place, slot == BucketController::WrapSlot);
+    }
+}
+
 TEST_F(BucketTest, DropsPayButDoNotFillWhileASaleDrainsTheBucket) {
     PaintAfter(10);
     Paint().ResetColor();

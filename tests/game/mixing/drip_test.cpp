@@ -1,3 +1,5 @@
+#include <string>
+
 #include "game/mixing/virtual_feedback_manager.h"
 #include "platform/fluid/fluid_container.h"
 #include "platform/graphics/mesh_renderer.h"
@@ -30,11 +32,13 @@ TEST_F(DripTest, OneDripOfTheWholeRingPaysSoundsAndFillsOnce) {
     EXPECT_THAT(FallingDrops(), IsEmpty());
 }
 
-TEST_F(DripTest, TheIncomeTextShowsTenthsOnlyAtAFractionalSpeedAndGoesOnceItHasRisen) {
+TEST_F(DripTest, TheWalletGetsTheRevenueFlooredWhileTheTextShowsItRoundedToTheSpeedsFormat) {
     PlayQuietly({2, 2}, 25);
     const VirtualFeedbackManager& feedback = VirtualFeedbackManager::Instance();
     for (const char* shown : {"7", "6.6"}) {
+        const float before = Money();
         DripOnce();
+        EXPECT_EQ(Money() - before, 6.0f);
         const Ref<WorldText> text = FindOfType<WorldText>();
         ASSERT_TRUE(text);
         EXPECT_EQ(text->GetText(), shown);
@@ -109,6 +113,21 @@ TEST_F(DripTest, InBothModesDropsLandInsideTheBucketAndSplashThere) {
         game.Wait(0.1f);
         EXPECT_GT(Ring().Pigments()[0]->dripTransform->Position().y, Conveyor().maxHeight);
     }
+}
+
+TEST_F(DripTest, TheSplashSkipsEveryArrivalWithinItsIntervalOfTheLastSplash) {
+    PlayQuietly({0});
+    Pigment& pigment = *Ring().Pigments()[0];
+    const Vec3 aside{9.0f, pigment.dripTransform->LocalPosition().y, 9.0f};
+    Tuning().dripBetweenDuration = 0.15f;
+    std::string splashes;
+    for (int arrival = 0; arrival < 6; ++arrival) {
+        pigment.dripTransform->SetLocalPosition(aside);
+        pigment.EffectorTrigger();
+        splashes += pigment.dripTransform->LocalPosition() == aside ? '-' : 'S';
+        game.Wait(0.1f);
+    }
+    EXPECT_EQ(splashes, "S-S-S-") << "arrivals a tenth of a second apart";
 }
 
 TEST_F(DripTest, ALargeRingAtTopSpeedStillLandsItsDrops) {

@@ -33,6 +33,7 @@ protected:
         game.WriteFile("savegame.json", fmt::format(R"({{"{}upgradeStep":{}}})", upgrade, step));
     }
     static const UpgradeStep& SpeedStep() { return IncrementalManager::Instance().blocks[0]->step; }
+    static const UpgradeStep& PaintStep() { return IncrementalManager::Instance().blocks[1]->step; }
     static bool IsOffered(const std::string& upgrade) { return IsShown(upgrade + "Card/Affordable"); }
 };
 
@@ -88,6 +89,49 @@ TEST_F(IncrementalTest, ASavedStepThatPlayCannotProduceGivesWayToTheFirst) {
         EXPECT_EQ(SpeedStep(), (UpgradeStep{25.0f, 1.0f, 0}));
         EXPECT_THAT(game.TakeWarnings(), SizeIs(1));
     }
+}
+
+TEST_F(IncrementalTest, ASavedSpeedStandsWhenItLiesBetweenTheStartAndTheLowest) {
+    const struct {
+        int startValue;
+        float saved;
+        bool stands;
+    } cases[] = {
+        {1, 0.25f, true}, {1, 1.0f, true},     {1, 0.2f, false},
+        {1, 1.5f, false}, {150, 120.0f, true}, {150, 151.0f, false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(fmt::format("{} from {}", each.saved, each.startValue));
+        SaveStep("Speed", fmt::format(R"({{"price":70,"value":{},"updateIndex":3}})", each.saved));
+        PlayTuned("Prices.json", [&](std::string& prices) {
+            Replace(prices, R"("expoRatio": 4, "startValue": 1)",
+                    fmt::format(R"("expoRatio": 4, "startValue": {})", each.startValue));
+        });
+        const UpgradeStep first{25.0f, static_cast<float>(each.startValue), 0};
+        EXPECT_EQ(SpeedStep(), each.stands ? (UpgradeStep{70.0f, each.saved, 3}) : first);
+        EXPECT_EQ(IncrementalManager::Instance().speed, SpeedStep().value);
+        EXPECT_THAT(game.TakeWarnings(), SizeIs(each.stands ? 0 : 1));
+    }
+}
+
+TEST_F(IncrementalTest, SpeedPricesDropTheFractionOfTheRatioAndTheOthersFloorTheSum) {
+    PlayTuned(
+        "Prices.json",
+        [](std::string& prices) {
+            for (const char* shipped : {R"("baseValue": 25, "increment": 15, "expoRatio": 4)",
+                                        R"("baseValue": 20, "increment": 8, "expoRatio": 0.05)"}) {
+                Replace(prices, shipped, R"("baseValue": 100, "increment": 50, "expoRatio": 2.7)");
+            }
+        },
+        2000);
+    for (const auto& [speed, paint] : {std::pair{152.0f, 152.0f}, {206.0f, 208.0f}, {262.0f, 266.0f}}) {
+        TapAt(Controls::Speed);
+        TapAt(Controls::Paint);
+        EXPECT_EQ(SpeedStep().price, speed);
+        EXPECT_EQ(PaintStep().price, paint);
+    }
+    EXPECT_EQ(TextOf("SpeedCard/Price"), "262");
+    EXPECT_EQ(TextOf("PaintCard/Price"), "266");
 }
 
 TEST_F(IncrementalTest, ThePurchaseCountAndThePriceSaturate) {

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "content/scenes/channels.h"
 #include "platform/fluid/fluid_container.h"
@@ -13,7 +15,6 @@
 namespace Testing {
 namespace {
 
-using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::SizeIs;
 
@@ -58,20 +59,35 @@ TEST_F(PigmentRayTest, MergesTheOldestThreeOfTheLevelThatCameUpFirst) {
     }
 }
 
-TEST_F(PigmentRayTest, AMergeAnnouncesTheRemovalThenTheAdditionAndDiscoversTheShade) {
-    PlayWithRing({0, 0, 0});
-    std::vector<std::string> heard;
-    Instantiate("Ear", [&](SceneObject& ear) {
-        Content::When(ear, Content::Channels::PigmentRemoved()).Add([&] {
-            heard.push_back("-" + Ring().GetPigmentIndex());
+TEST_F(PigmentRayTest, ARemovalIsAnnouncedBeforeTheAdditionThatFollowsItAndTheNewShadeIsDiscovered) {
+    const struct {
+        const char* change;
+        void (*make)();
+        std::vector<std::string> heard;
+        const char* discovered;
+    } cases[] = {
+        {"a merge", [] { Ring().MergePigments(); }, {"-", "+1/"}, R"({"colorType":0,"colorIndex":1})"},
+        {"a new colour type",
+         [] { ColorManager::Instance().NextColor(); },
+         {"-0/0/0/", "+0/"},
+         R"({"colorType":1,"colorIndex":0})"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.change);
+        PlayWithRing({0, 0, 0}, 100000);
+        std::vector<std::string> heard;
+        Instantiate("Ear", [&](SceneObject& ear) {
+            Content::When(ear, Content::Channels::PigmentRemoved()).Add([&] {
+                heard.push_back("-" + Ring().GetPigmentIndex());
+            });
+            Content::When(ear, Content::Channels::PigmentAdded()).Add([&] {
+                heard.push_back("+" + Ring().GetPigmentIndex());
+            });
         });
-        Content::When(ear, Content::Channels::PigmentAdded()).Add([&] {
-            heard.push_back("+" + Ring().GetPigmentIndex());
-        });
-    });
-    Ring().MergePigments();
-    EXPECT_THAT(heard, ElementsAre("-", "+1/"));
-    EXPECT_THAT(game.ReadFile("discoveredColors.json"), HasSubstr(R"({"colorType":0,"colorIndex":1})"));
+        each.make();
+        EXPECT_EQ(heard, each.heard);
+        EXPECT_THAT(game.ReadFile("discoveredColors.json"), HasSubstr(each.discovered));
+    }
 }
 
 TEST_F(PigmentRayTest, PigmentsSpreadEvenlyAndShowTheModelAndShadeOfTheirLevel) {
@@ -105,6 +121,14 @@ TEST_F(PigmentRayTest, TheSavedRingIsNeverCutShortWhileItIsRestored) {
     PlayWithRing(levels);
     EXPECT_EQ(Ring().GetPigmentIndex(), "2/1/0/0/");
     game.Kill();
+}
+
+TEST_F(PigmentRayTest, QuittingWritesTheRingAsItStands) {
+    PlayWithRing({0, 1});
+    Ring().ResetAllPigment();
+    EXPECT_EQ(game.ReadFile(RingFile), RingJson({0, 1})) << "a reset waits for the addition that follows it";
+    game.Quit();
+    EXPECT_EQ(game.ReadFile(RingFile), RingJson({}));
 }
 
 TEST_F(PigmentRayTest, AnImpossibleSavedRingIsMendedWithAWarning) {
@@ -158,6 +182,20 @@ TEST_F(PigmentRayTest, PipesScrollOnFromWhereTheyStandAtEachModesRate) {
     EXPECT_NEAR(scrolledIn(0.5f), 0.5f / Tuning().pipeNormalSpeed, 0.01f);
     TouchDetector::OnTouchStateRelease(false);
     for (int pass = 0; pass < 4; ++pass) EXPECT_NEAR(scrolledIn(0.2f), 0.2f / Tuning().pipeFiverSpeed, 0.04f);
+}
+
+TEST_F(PigmentRayTest, ThePipePeriodFollowsTheModeOnlyWhenItMovesByMoreThanATenth) {
+    for (const auto& [gap, moves] :
+         {std::pair{0.05f, false}, {-0.05f, false}, {0.15f, true}, {-0.15f, true}}) {
+        SCOPED_TRACE(gap);
+        PlayWithRing({0});
+        const float normal = Tuning().pipeNormalSpeed;
+        Tuning().pipeFiverSpeed = normal + gap;
+        TouchDetector::OnTouchStateRelease(false);
+        EXPECT_EQ(Ring().pipeDuration, moves ? Tuning().pipeFiverSpeed : normal);
+        TouchDetector::OnTouchStateRelease(true);
+        EXPECT_EQ(Ring().pipeDuration, normal);
+    }
 }
 
 }  // namespace

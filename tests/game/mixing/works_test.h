@@ -1,9 +1,14 @@
 #pragma once
 
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include <fmt/format.h>
 
+#include "content/scenes/game_project.h"
 #include "framework/settings/game_settings.h"
 #include "game/mixing/bucket_controller.h"
 #include "game/mixing/color_manager.h"
@@ -32,6 +37,23 @@ protected:
     void PlayWithRing(const std::vector<int>& levels, int money = 0) {
         game.WriteFile(RingFile, RingJson(levels));
         PlayWithMoney(money);
+    }
+
+    /// Plays a game whose settings file `file` a designer has changed as `tune` says.
+    void PlayTuned(std::string_view file, const std::function<void(std::string&)>& tune, int money = 0) {
+        game.WriteFile("preferences.json", fmt::format(R"({{"Money":{},"StartPrice":1}})", money));
+        Play(Content::GameProject([&](std::string_view path) {
+            std::string text = Content::ShippedAsset(path);
+            if (path == file) tune(text);
+            return text;
+        }));
+    }
+
+    /// Replaces the first `from` in `text`, which must be there.
+    static void Replace(std::string& text, std::string_view from, std::string_view to) {
+        const std::size_t at = text.find(from);
+        if (at == std::string::npos) throw std::invalid_argument(fmt::format("No {} to replace", from));
+        text.replace(at, from.size(), to);
     }
 
     /// Plays until the pools are full and the mix has reached the paint box, with nothing dripping.
