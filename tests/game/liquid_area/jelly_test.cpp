@@ -45,10 +45,32 @@ TEST_F(JellyTest, PressureFallsOffWithDistanceAndTheSpringBringsTheMeshBack) {
     EXPECT_EQ(triangle->Vertices()[1], Vec3(1, 0, 0));
 
     game.Wait(15.0f);
-    EXPECT_EQ(WidestBulge(*jelly), 0.0f);
-    const auto version = jelly->mesh->Version();
-    game.Step();
-    EXPECT_EQ(jelly->mesh->Version(), version);
+    EXPECT_LT(WidestBulge(*jelly), 0.00001f);
+    for (int frame = 0; frame < 3; ++frame) {
+        const auto version = jelly->mesh->Version();
+        game.Step();
+        EXPECT_GT(jelly->mesh->Version(), version) << "The mesh is given its shape every frame";
+    }
+}
+
+TEST_F(JellyTest, WithNeitherSpringNorDampingAPressedVertexDriftsOnForGood) {
+    jelly->bounceSpeed = 0.0f;
+    jelly->stiffness = 0.0f;
+    // The first moves 5 units a second, the second too slowly for the eye to follow.
+    for (const float pressure : {100.0f, 0.001f}) {
+        SCOPED_TRACE(pressure);
+        jelly->currentVertices = jelly->initialVertices;
+        std::ranges::fill(jelly->vertexVelocities, Vec3{});
+        jelly->ApplyPressureToPoint({10, 0, 0}, pressure);
+        const float speed = jelly->vertexVelocities[1].x;
+
+        const auto drift = [&] { return jelly->mesh->Vertices()[1].x - 1.0f; };
+        game.Step(10, 0.1f);
+        EXPECT_NEAR(drift(), speed, speed * 0.02f);
+        game.Step(590, 0.1f);
+        EXPECT_NEAR(drift(), speed * 60.0f, speed * 1.2f);
+        EXPECT_EQ(jelly->mesh->Vertices()[0], Vec3(0, 0, 0));
+    }
 }
 
 TEST_F(JellyTest, ACollisionPressesATenthFurtherFromTheWorldsOrigin) {
@@ -66,7 +88,7 @@ TEST_F(EffectorTest, InjectingWobblesTheContainerInPlayWithoutAllocating) {
     TapAt(Controls::CloseSheet);
     game.Wait(20.0f);
     const Ref<JellyFier> jelly = FindOfType<JellyFier>();
-    EXPECT_EQ(WidestBulge(*jelly), 0.0f);
+    EXPECT_LT(WidestBulge(*jelly), 0.0001f);
 
     Dip();
     game.Wait(0.3f);
