@@ -81,6 +81,63 @@ TEST_F(JellyTest, ACollisionPressesATenthFurtherFromTheWorldsOrigin) {
 
 using EffectorTest = LiquidAreaTest;
 
+/// Jellies of two colliders each, going in and out of an effector's trigger.
+class EffectorTriggerTest : public GameTest {
+protected:
+    struct Piece {
+        Ref<JellyFier> jelly;
+        std::vector<Ref<Collider>> colliders;
+    };
+
+    Piece MakePiece() {
+        Piece piece;
+        piece.jelly = Spawn<JellyFier>([&](JellyFier& added) {
+            added.Owner().Add<MeshFilter>().SetSharedMesh(triangle);
+            for (int i = 0; i < 2; ++i) piece.colliders.emplace_back(added.Owner().Add<SphereCollider>());
+        });
+        return piece;
+    }
+
+    void Cross(TriggerPhase phase, const Piece& piece, int collider) {
+        effector->Owner().NotifyTrigger(phase, *piece.colliders.at(collider));
+    }
+
+    std::shared_ptr<Mesh> triangle = std::make_shared<Mesh>(
+        MeshData{.vertices = {{0, 0, 0}, {1, 0, 0}, {0, 2, 0}}, .triangles = {0, 1, 2}});
+    Ref<LiquidArea::EffectorObject> effector = Spawn<LiquidArea::EffectorObject>();
+    Piece a = MakePiece(), b = MakePiece(), c = MakePiece(), d = MakePiece();
+};
+
+TEST_F(EffectorTriggerTest, HoldsEachJellyOnceAndLetsItGoThroughAnyOfItsColliders) {
+    using enum TriggerPhase;
+    using testing::ElementsAre;
+    const auto held = [&] { return effector->jellyFiers; };
+
+    Cross(Enter, a, 0);
+    Cross(Enter, b, 0);
+    Cross(Enter, a, 1);
+    Cross(Enter, c, 0);
+    Cross(Enter, b, 1);
+    EXPECT_THAT(held(), ElementsAre(a.jelly, b.jelly, c.jelly));
+
+    Cross(Exit, a, 0);
+    EXPECT_THAT(held(), ElementsAre(b.jelly, c.jelly)) << "although its other collider is still inside";
+    Cross(Exit, a, 1);
+    EXPECT_THAT(held(), ElementsAre(b.jelly, c.jelly));
+
+    // A slot emptied by a reset or by a destroyed jelly is taken before the list grows.
+    b.jelly->Owner().DestroyNow();
+    Cross(Enter, d, 0);
+    Cross(Enter, a, 0);
+    EXPECT_THAT(held(), ElementsAre(d.jelly, c.jelly, a.jelly));
+    Cross(Exit, c, 1);
+    EXPECT_THAT(held(), ElementsAre(d.jelly, a.jelly));
+
+    effector->ResetJellyFiers();
+    Cross(Enter, c, 0);
+    EXPECT_THAT(held(), ElementsAre(c.jelly, nullptr));
+}
+
 TEST_F(EffectorTest, InjectingWobblesTheContainerInPlayWithoutAllocating) {
     PlayAtTheTable(100.0f, 150);
     TapAt(Controls::Shop);
