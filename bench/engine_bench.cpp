@@ -129,6 +129,17 @@ void WobbleFrame2000(benchmark::State& state) {
     for (auto _ : state) jelly.UpdateVertices();
 }
 
+/// A whole engine frame holding one sheet that was never pressed.
+void WobbleFrame2000_AtRest(benchmark::State& state) {
+    TestGame game;
+    Spawn<JellyFier>([](JellyFier& added) {
+        added.Owner().Add<MeshFilter>().SetSharedMesh(Sheet());
+        added.bounceSpeed = Spring;
+    });
+    game.Step(2);
+    for (auto _ : state) game.App().Frame(Frame);
+}
+
 BENCHMARK(Turning1000_Engine)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Turning1000_Plain)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Tweens500_Engine)->Unit(benchmark::kMicrosecond);
@@ -136,5 +147,6 @@ BENCHMARK(Tweens500_Plain)->Unit(benchmark::kMicrosecond);
 BENCHMARK(WobbleSprings2000_Engine)->Unit(benchmark::kMicrosecond);
 BENCHMARK(WobbleSprings2000_Plain)->Unit(benchmark::kMicrosecond);
 BENCHMARK(WobbleFrame2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(WobbleFrame2000_AtRest)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -16,16 +16,12 @@ void JellyFier::OnCreate() {
 }
 
 void JellyFier::Update() {
-    if (!_isAtRest) UpdateVertices();
+    UpdateVertices();
 }
 
+// Every frame, moving or not: a spring with little damping swings on, and one with none drifts for good.
 void JellyFier::UpdateVertices() {
     StepSprings(Time::Delta());
-    _isAtRest = HasSettled();
-    if (_isAtRest) {
-        currentVertices = initialVertices;
-        std::ranges::fill(vertexVelocities, Vec3{});
-    }
     mesh->SetVertices(currentVertices);
     mesh->RecalculateBounds();
     mesh->RecalculateNormals();
@@ -43,17 +39,6 @@ void JellyFier::StepSprings(float deltaTime) {
     }
 }
 
-// A damped spring never quite stops, so it is stopped once the eye can no longer tell.
-bool JellyFier::HasSettled() const {
-    constexpr float Still = 0.0001f * 0.0001f;
-    for (std::size_t i = 0; i < currentVertices.size(); ++i) {
-        const Vec3 offset = currentVertices[i] - initialVertices[i];
-        if (glm::dot(offset, offset) + glm::dot(vertexVelocities[i], vertexVelocities[i]) > Still)
-            return false;
-    }
-    return true;
-}
-
 void JellyFier::ApplyPressureToPoint(Vec3 point, float pressure) {
     const Vec3 localPoint = GetTransform().InverseTransformPoint(point);
     const float deltaTime = Time::Delta();
@@ -69,7 +54,6 @@ void JellyFier::ApplyPressureToVertex(int index, Vec3 position, float pressure) 
 void JellyFier::Push(std::size_t index, Vec3 localPoint, float pressure, float deltaTime) {
     const Vec3 away = currentVertices[index] - localPoint;
     vertexVelocities[index] += Normalized(away) * (pressure / (1.0f + glm::dot(away, away))) * deltaTime;
-    _isAtRest = false;
 }
 
 void JellyFier::OnCollisionEnter(const Collision& collision) {

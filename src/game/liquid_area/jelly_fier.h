@@ -12,7 +12,7 @@ class MeshFilter;
 namespace Game::Scripts::Mixora {
 
 /// Makes the object's mesh wobble: each vertex is a mass on a spring tied to its rest position.
-/// It needs a `MeshFilter` beside it, and costs nothing while the mesh is at rest.
+/// It needs a `MeshFilter` beside it, and gives the mesh its shape every frame.
 class JellyFier : public Component {
 public:
     float bounceSpeed = 0.0f;  ///< The spring constant.
@@ -42,9 +42,6 @@ private:
     void OnCollisionEnter(const Collision& collision) override;
 
     void Push(std::size_t index, Vec3 localPoint, float pressure, float deltaTime);
-    bool HasSettled() const;
-
-    bool _isAtRest = false;
 };
 
 }  // namespace Game::Scripts::Mixora

@@ -45,10 +45,32 @@ TEST_F(JellyTest, PressureFallsOffWithDistanceAndTheSpringBringsTheMeshBack) {
     EXPECT_EQ(triangle->Vertices()[1], Vec3(1, 0, 0));
 
     game.Wait(15.0f);
-    EXPECT_EQ(WidestBulge(*jelly), 0.0f);
-    const auto version = jelly->mesh->Version();
-    game.Step();
-    EXPECT_EQ(jelly->mesh->Version(), version);
+    EXPECT_LT(WidestBulge(*jelly), 0.00001f);
+    for (int frame = 0; frame < 3; ++frame) {
+        const auto version = jelly->mesh->Version();
+        game.Step();
+        EXPECT_GT(jelly->mesh->Version(), version) << "The mesh is given its shape every frame";
+    }
+}
+
+TEST_F(JellyTest, WithNeitherSpringNorDampingAPressedVertexDriftsOnForGood) {
+    jelly->bounceSpeed = 0.0f;
+    jelly->stiffness = 0.0f;
+    // The first moves 5 units a second, the second too slowly for the eye to follow.
+    for (const float pressure : {100.0f, 0.001f}) {
+        SCOPED_TRACE(pressure);
+        jelly->currentVertices = jelly->initialVertices;
+        std::ranges::fill(jelly->vertexVelocities, Vec3{});
+        jelly->ApplyPressureToPoint({10, 0, 0}, pressure);
+        const float speed = jelly->vertexVelocities[1].x;
+
+        const auto drift = [&] { return jelly->mesh->Vertices()[1].x - 1.0f; };
+        game.Step(10, 0.1f);
+        EXPECT_NEAR(drift(), speed, speed * 0.02f);
+        game.Step(590, 0.1f);
+        EXPECT_NEAR(drift(), speed * 60.0f, speed * 1.2f);
+        EXPECT_EQ(jelly->mesh->Vertices()[0], Vec3(0, 0, 0));
+    }
 }
 
 TEST_F(JellyTest, ACollisionPressesATenthFurtherFromTheWorldsOrigin) {
@@ -59,6 +81,63 @@ TEST_F(JellyTest, ACollisionPressesATenthFurtherFromTheWorldsOrigin) {
 
 using EffectorTest = LiquidAreaTest;
 
+/// Jellies of two colliders each, going in and out of an effector's trigger.
+class EffectorTriggerTest : public GameTest {
+protected:
+    struct Piece {
+        Ref<JellyFier> jelly;
+        std::vector<Ref<Collider>> colliders;
+    };
+
+    Piece MakePiece() {
+        Piece piece;
+        piece.jelly = Spawn<JellyFier>([&](JellyFier& added) {
+            added.Owner().Add<MeshFilter>().SetSharedMesh(triangle);
+            for (int i = 0; i < 2; ++i) piece.colliders.emplace_back(added.Owner().Add<SphereCollider>());
+        });
+        return piece;
+    }
+
+    void Cross(TriggerPhase phase, const Piece& piece, int collider) {
+        effector->Owner().NotifyTrigger(phase, *piece.colliders.at(collider));
+    }
+
+    std::shared_ptr<Mesh> triangle = std::make_shared<Mesh>(
+        MeshData{.vertices = {{0, 0, 0}, {1, 0, 0}, {0, 2, 0}}, .triangles = {0, 1, 2}});
+    Ref<LiquidArea::EffectorObject> effector = Spawn<LiquidArea::EffectorObject>();
+    Piece a = MakePiece(), b = MakePiece(), c = MakePiece(), d = MakePiece();
+};
+
+TEST_F(EffectorTriggerTest, HoldsEachJellyOnceAndLetsItGoThroughAnyOfItsColliders) {
+    using enum TriggerPhase;
+    using testing::ElementsAre;
+    const auto held = [&] { return effector->jellyFiers; };
+
+    Cross(Enter, a, 0);
+    Cross(Enter, b, 0);
+    Cross(Enter, a, 1);
+    Cross(Enter, c, 0);
+    Cross(Enter, b, 1);
+    EXPECT_THAT(held(), ElementsAre(a.jelly, b.jelly, c.jelly));
+
+    Cross(Exit, a, 0);
+    EXPECT_THAT(held(), ElementsAre(b.jelly, c.jelly)) << "although its other collider is still inside";
+    Cross(Exit, a, 1);
+    EXPECT_THAT(held(), ElementsAre(b.jelly, c.jelly));
+
+    // A slot emptied by a reset or by a destroyed jelly is taken before the list grows.
+    b.jelly->Owner().DestroyNow();
+    Cross(Enter, d, 0);
+    Cross(Enter, a, 0);
+    EXPECT_THAT(held(), ElementsAre(d.jelly, c.jelly, a.jelly));
+    Cross(Exit, c, 1);
+    EXPECT_THAT(held(), ElementsAre(d.jelly, a.jelly));
+
+    effector->ResetJellyFiers();
+    Cross(Enter, c, 0);
+    EXPECT_THAT(held(), ElementsAre(c.jelly, nullptr));
+}
+
 TEST_F(EffectorTest, InjectingWobblesTheContainerInPlayWithoutAllocating) {
     PlayAtTheTable(100.0f, 150);
     TapAt(Controls::Shop);
@@ -66,7 +145,7 @@ TEST_F(EffectorTest, InjectingWobblesTheContainerInPlayWithoutAllocating) {
     TapAt(Controls::CloseSheet);
     game.Wait(20.0f);
     const Ref<JellyFier> jelly = FindOfType<JellyFier>();
-    EXPECT_EQ(WidestBulge(*jelly), 0.0f);
+    EXPECT_LT(WidestBulge(*jelly), 0.0001f);
 
     Dip();
     game.Wait(0.3f);

@@ -1,4 +1,6 @@
+#include "game/levels/level.h"
 #include "game/liquid_area/ui_liquid_item.h"
+#include "game/mixing/bucket_controller.h"
 #include "game/mixing/color_manager.h"
 #include "support/liquid_area_fixture.h"
 
@@ -50,6 +52,54 @@ TEST_F(ShopTest, AContainerBoughtWithTheLastCoinIsKeptAndCanBePickedAgain) {
     Play();
     EXPECT_THAT(Marked(), ElementsAre(1));
     EXPECT_THAT(Owned(), ElementsAre(0, 1));
+}
+
+TEST_F(ShopTest, TheContainerInPlayIsSavedAsSoonAsTheShopIsMade) {
+    struct Case {
+        const char* statuses;  ///< Saved before the start; none for a first run.
+        int savedIndex;
+        int writtenIndex;
+        std::string writtenStatuses;
+    };
+    // The first run comes first, on an empty data folder.
+    for (const Case& saved : {Case{nullptr, 0, 0, "1"}, Case{"[0,0,1]", 18, 0, "1,0,1"}}) {
+        SCOPED_TRACE(saved.writtenStatuses);
+        game.Kill();
+        if (saved.statuses) {
+            game.WriteFile("liquidItemsState.json",
+                           fmt::format(R"({{"purchaseStatuses":{}}})", saved.statuses));
+            game.WriteFile("savegame.json", fmt::format(R"({{"liquid_index_key":{}}})", saved.savedIndex));
+        }
+        Play();
+        std::string statuses = saved.writtenStatuses;
+        while (statuses.size() < 2 * Shop().liquidItemProps.size() - 1) statuses += ",0";
+        game.Kill();
+        game.TakeWarnings();
+
+        EXPECT_EQ(game.ReadFile("liquidItemsState.json"),
+                  fmt::format(R"({{"purchaseStatuses":[{}]}})", statuses));
+        EXPECT_THAT(game.ReadFile("savegame.json"),
+                    testing::HasSubstr(fmt::format(R"("liquid_index_key":{})", saved.writtenIndex)));
+    }
+}
+
+TEST_F(ShopTest, ASwapRebuildsTheBucketsPaintAndPickingTheContainerInPlayDoesNot) {
+    OpenShop(150);
+    const auto bucketPaint = [] { return CurrentLevel().bucketController->vexaContainer; };
+    const Ref<FluidContainer> first = bucketPaint();
+    TapAt(Controls::GridEntry(0));
+    EXPECT_TRUE(first);
+    EXPECT_EQ(bucketPaint(), first);
+
+    for (const int entry : {1, 0}) {
+        SCOPED_TRACE(entry);
+        const Ref<FluidContainer> before = bucketPaint();
+        TapAt(Controls::GridEntry(entry));
+        EXPECT_THAT(Marked(), ElementsAre(entry));
+        EXPECT_FALSE(before);
+        EXPECT_TRUE(bucketPaint());
+        EXPECT_EQ(Ring().container, bucketPaint());
+    }
 }
 
 TEST_F(ShopTest, TheMarkStaysOnTheContainerInPlayWhenAPurchaseIsRefused) {

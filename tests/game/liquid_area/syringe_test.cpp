@@ -7,17 +7,23 @@ namespace {
 using SyringeTest = LiquidAreaTest;
 
 TEST_F(SyringeTest, InjectsWholeLoadsAndThenTheRestEachPaidWhenItIsDone) {
-    PlayAtTheTable(25.5f);
-    Dip();
-    std::vector<int> prices{0};
-    for (int frame = 0; frame < 240; ++frame) {
-        game.Step();
-        if (ContainerPrice() != prices.back()) prices.push_back(ContainerPrice());
+    // The rest is paid rounded up: 5.5 litres are worth 49.5 and 5.04 litres 45.36.
+    const std::vector<std::pair<float, std::vector<int>>> cases{{25.5f, {0, 90, 180, 230}}, {5.04f, {0, 46}}};
+    for (const auto& [litres, paid] : cases) {
+        SCOPED_TRACE(litres);
+        PlayAtTheTable(litres);
+        Dip();
+        std::vector<int> prices{0};
+        for (int frame = 0; frame < 240; ++frame) {
+            game.Step();
+            if (ContainerPrice() != prices.back()) prices.push_back(ContainerPrice());
+        }
+        EXPECT_EQ(prices, paid);
+        EXPECT_EQ(Litres(), 0.0f);
+        EXPECT_TRUE(IsShown("OutOfPaintHint"));
+        EXPECT_FALSE(Syringe().vescoTarget->IsEnabled());
+        game.Release();
     }
-    EXPECT_THAT(prices, testing::ElementsAre(0, 90, 180, 230));  // The last is 49.5, rounded up.
-    EXPECT_EQ(Litres(), 0.0f);
-    EXPECT_TRUE(IsShown("OutOfPaintHint"));
-    EXPECT_FALSE(Syringe().vescoTarget->IsEnabled());
 }
 
 TEST_F(SyringeTest, AnInterruptedLoadKeepsItsPlaceAndPaysInFullOnce) {
