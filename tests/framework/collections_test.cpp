@@ -1,9 +1,11 @@
 #include <array>
+#include <functional>
 #include <map>
 
 #include "framework/utilities/generic_dictionary.h"
 #include "framework/utilities/list_extensions.h"
 #include "framework/utilities/type_extensions.h"
+#include "platform/assets/resources.h"
 #include "platform/storage/json.h"
 #include "support/test_game.h"
 #include "support/throws.h"
@@ -13,6 +15,7 @@ namespace {
 
 using namespace OvridGame::Utilities::Extensions;
 using testing::ElementsAre;
+using testing::Pair;
 using Numbers = std::vector<int>;
 using ListTest = GameTest;
 
@@ -110,6 +113,66 @@ TEST(GenericDictionaryTest, CollidingEntriesAreKeptAndDoNotUpsetRemoval) {
     EXPECT_TRUE(dictionary.keyCollision);
     dictionary.OnAfterDeserialize();
     EXPECT_FALSE(dictionary.keyCollision);
+}
+
+/// Every key the dictionary answers for, with its value.
+std::map<std::string, int> Answers(const Dictionary& dictionary) {
+    std::map<std::string, int> answers;
+    for (const auto& [key, value] : dictionary) answers[key.value()] = value;
+    return answers;
+}
+
+TEST(GenericDictionaryTest, ASaveAndLoadGivesTheSameAnswersAfterAnyChange) {
+    Dictionary dictionary = FromJson<Dictionary>(Json::parse(R"({"list":[{"key":"a","value":1},
+        {"key":"x","value":0}, {"key":"a","value":3}, {"key":null,"value":2}, {"key":"x","value":8},
+        {"key":"a","value":6}]})"))
+                                .value();
+    const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+        {"remove a", [&] { dictionary.Remove("a"); }},
+        {"set a", [&] { dictionary.Set("a", 5); }},
+        {"remove the pair x",
+         [&] {
+             dictionary.Remove(Entry{"x", 0});
+         }},
+        {"add x", [&] { dictionary.Add("x", 7); }},
+        {"set x", [&] { dictionary.Set("x", 9); }},
+        {"add b", [&] { dictionary.Add("b", 4); }},
+        {"remove a again", [&] { dictionary.Remove("a"); }},
+    };
+    for (const auto& [name, change] : changes) {
+        change();
+        const auto reloaded = FromJson<Dictionary>(ToJson(dictionary)).value();
+        EXPECT_EQ(Answers(reloaded), Answers(dictionary)) << "after " << name;
+    }
+    EXPECT_THAT(Answers(dictionary), ElementsAre(Pair("b", 4), Pair("x", 9)));
+    EXPECT_THAT(dictionary.list, ElementsAre(Entry{{}, 2}, Entry{"x", 9}, Entry{"b", 4}));
+    dictionary.Remove("x");
+    EXPECT_EQ(dictionary["b"], 4);
+    dictionary.Set("b", 1);
+    EXPECT_THAT(dictionary.list, ElementsAre(Entry{{}, 2}, Entry{"b", 1}));
+}
+
+struct Card : Asset {};
+using GenericDictionaryAssetTest = GameTest;
+
+TEST_F(GenericDictionaryAssetTest, TwoAssetsWithOnePathAreTwoKeys) {
+    const Ref<Card> ace = Resources::Add<Card>("Cards/Ace");
+    const Ref<Card> twin = Resources::Add<Card>("Cards/Ace");
+    const Ref<Card> king = Resources::Add<Card>("Cards/King");
+    OvridGame::Utilities::CustomSerializable::GenericDictionary<Ref<Card>, int> dictionary;
+    dictionary.Add(king, 3);
+    dictionary.Add(twin, 2);
+    dictionary.Add(ace, 1);
+    EXPECT_THROW(dictionary.Add(ace, 9), std::invalid_argument);
+    EXPECT_THROW(dictionary.Add(nullptr, 9), std::invalid_argument);
+
+    EXPECT_EQ(dictionary.Count(), 3);
+    EXPECT_EQ(dictionary[ace], 1);
+    EXPECT_EQ(dictionary[twin], 2);
+    EXPECT_EQ(dictionary.Keys().back(), king);
+    dictionary.Remove(twin);
+    EXPECT_EQ(dictionary.TryGetValue(ace), 1);
+    EXPECT_FALSE(dictionary.ContainsKey(twin));
 }
 
 TEST(GenericDictionaryTest, CopiesOnlyIntoAnArrayWithRoom) {

@@ -60,12 +60,38 @@ TEST_F(EventsTest, ListenersThatLeaveDuringARaiseAreSkippedAndThoseThatJoinWait)
     EXPECT_EQ(Raise(), "EAB");
 }
 
+TEST_F(EventsTest, AListenerThatRejoinsInItsOwnResponseLeavesNoGapBehind) {
+    b->velmEventResponse.Add([&] {
+        b->SetEnabled(false);
+        b->SetEnabled(true);
+    });
+    EXPECT_EQ(Raise(), "CBA");
+    EXPECT_EQ(Raise(), "BCA");
+    // A gap left per raise would make the list grow, and with it the raise, for as long as the game runs.
+    EXPECT_EQ(AllocationsDuring([&] {
+                  for (int i = 0; i < 1000; ++i) Raise();
+              }),
+              0U);
+    EXPECT_EQ(Raise(), "BCA");
+}
+
 TEST_F(EventsTest, ARaiseFromAHandlerFinishesBeforeTheOuterOneGoesOn) {
     b->velmEventResponse.Add([&] {
         b->SetEnabled(false);
         channel->Raise();
     });
     EXPECT_EQ(Raise(), "CBCAA");
+}
+
+TEST_F(EventsTest, AnInnerRaiseKeepsTheGapsThatTheOuterWalkStandsOn) {
+    bool rang = false;
+    c->velmEventResponse.Add([&] {
+        if (std::exchange(rang, true)) return;
+        a->SetEnabled(false);
+        channel->Raise();
+    });
+    EXPECT_EQ(Raise(), "CCBB");
+    EXPECT_EQ(Raise(), "CB");
 }
 
 TEST_F(EventsTest, AHandlersErrorGoesToTheSenderAndLeavesTheChannelUsable) {

@@ -4,7 +4,9 @@
 #include "framework/utilities/bitwise.h"
 #include "framework/utilities/easing_function.h"
 #include "framework/utilities/number_extensions.h"
+#include "framework/utilities/once_per_interval.h"
 #include "framework/utilities/vector_extensions.h"
+#include "platform/time/clock.h"
 #include "support/test_game.h"
 
 namespace Testing {
@@ -35,6 +37,32 @@ TEST(RemapTest, MapsBeyondTheRangeUnlessClamped) {
         EXPECT_EQ(as(0), static_cast<int>(c.expected));
     }
     EXPECT_EQ(Remap(4, 0, 1, 0, INT_MAX), INT_MAX);
+}
+
+using OncePerIntervalTest = GameTest;
+
+TEST_F(OncePerIntervalTest, AllowsOnlyTheRoundingOfTheClockAtItsPresentTime) {
+    struct Case {
+        double start, gap;
+        float interval;
+        bool secondPasses;
+    };
+    const Case cases[] = {
+        {0.5, 0.049, 0.05f, false},     {0.5, 0.05, 0.05f, true},     {0.5, 0.0, 0.05f, false},
+        {600.0, 0.0995, 0.1f, false},   {600.0, 0.1, 0.1f, true},     {18000.001, 0.05, 0.05f, true},
+        {18000.0, 0.044, 0.05f, false}, {70000.0, 0.05, 0.05f, true}, {1.0e6, 0.0, 0.05f, false},
+        {1.0e6, 0.1, 0.05f, true},      {0.0, 0.0, 0.0f, true},
+    };
+    Clock& clock = Services::Get<Clock>();
+    for (const Case& c : cases) {
+        float last = -1000.0f;
+        clock.now = c.start;
+        ASSERT_TRUE(OncePerInterval(last, c.interval));
+        clock.now = c.start + c.gap;
+        EXPECT_EQ(OncePerInterval(last, c.interval), c.secondPasses)
+            << c.gap << " s apart at " << c.start << " s, interval " << c.interval;
+        EXPECT_EQ(last, static_cast<float>(c.secondPasses ? c.start + c.gap : c.start));
+    }
 }
 
 TEST(AbbreviationTest, ChoosesTheUnitBeforeItRounds) {

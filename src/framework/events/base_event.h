@@ -18,7 +18,7 @@ public:
     /// Calls the listeners, the newest first. One registered meanwhile waits for the next raise; one
     /// unregistered meanwhile is not called. An error thrown by a handler goes to the sender.
     void Raise(T item) {
-        const Raising raising(_raises);
+        const Raising raising(*this);
         for (std::size_t i = _eventListeners.size(); i-- > 0;) {
             if (auto* listener = _eventListeners[i].Get()) listener->OnEventRaised(item);
         }
@@ -26,13 +26,17 @@ public:
 
     /// A second registration changes nothing.
     void RegisterListener(Listener listener) {
-        if (_raises == 0) std::erase(_eventListeners, Listener());
         if (std::ranges::count(_eventListeners, listener) == 0) _eventListeners.push_back(listener);
     }
 
-    /// Leaves a gap, so that a raise under way keeps its place; a later registration closes it.
+    /// During a raise this leaves a gap, so that the walk keeps its place; the gaps close when the
+    /// outermost raise of this channel is over.
     void UnregisterListener(Listener listener) {
-        std::ranges::replace(_eventListeners, listener, Listener());
+        if (_raises == 0) {
+            std::erase(_eventListeners, listener);
+        } else {
+            std::ranges::replace(_eventListeners, listener, Listener());
+        }
     }
 
 protected:
@@ -40,9 +44,11 @@ protected:
 
 private:
     struct Raising {
-        explicit Raising(int& counter) : depth(counter) { ++depth; }
-        ~Raising() { --depth; }
-        int& depth;
+        explicit Raising(BaseEvent& channel) : owner(channel) { ++owner._raises; }
+        ~Raising() {
+            if (--owner._raises == 0) std::erase(owner._eventListeners, Listener());
+        }
+        BaseEvent& owner;
     };
 
     std::vector<Listener> _eventListeners;

@@ -54,11 +54,15 @@ public:
     }
     void Add(const KeyValuePair& pair) { Add(pair.key, pair.value); }
 
+    /// Takes the key's repeated entries out of the list too, or the next load would bring one back.
     bool Remove(TKey key) {
         if (_dict.erase(key) == 0) return false;
-        const std::size_t index = _indexByKey.extract(key).mapped();
-        list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
-        UpdateIndexes(index);
+        _indexByKey.erase(key);
+        for (std::size_t index = list.size(); index-- > 0;) {
+            if (!SameKey(list[index].key, key)) continue;
+            list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
+            UpdateIndexes(index);
+        }
         return true;
     }
     bool Remove(const KeyValuePair& pair) { return Contains(pair) && Remove(pair.key); }
@@ -117,13 +121,22 @@ public:
     }
 
 private:
-    /// References have no order of their own.
-    struct ByPath {
-        bool operator()(Ref<Asset> a, Ref<Asset> b) const { return b && (!a || a->Path() < b->Path()); }
+    /// An asset is a key of its own, even beside another asset with the same path; keys still come in
+    /// the order of their paths.
+    struct ByIdentity {
+        bool operator()(Ref<Asset> a, Ref<Asset> b) const {
+            const Asset* first = a.Get();
+            const Asset* second = b.Get();
+            if (!first || !second) return !first && second;
+            if (first->Path() != second->Path()) return first->Path() < second->Path();
+            return std::less<const Asset*>()(first, second);
+        }
     };
 
     using Entry = std::pair<const TKey, TValue>;
-    using Order = std::conditional_t<std::is_convertible_v<TKey, Ref<Asset>>, ByPath, std::less<>>;
+    using Order = std::conditional_t<std::is_convertible_v<TKey, Ref<Asset>>, ByIdentity, std::less<>>;
+
+    static bool SameKey(const TKey& a, const TKey& b) { return !Order()(a, b) && !Order()(b, a); }
 
     bool Enter(const TKey& key, const TValue& value, std::size_t index) {
         if constexpr (requires { *key; }) {
