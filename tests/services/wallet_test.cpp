@@ -26,6 +26,14 @@ TEST_F(WalletTest, StartingMoneyIsGrantedOnceAndSurvivesAKill) {
     EXPECT_EQ(Money(), 0.0f);
 }
 
+TEST_F(WalletTest, TheStartingMoneyFlagCountsInAnySpellingOfANumber) {
+    for (const char* flag : {"1", "1.0", "1e0", "7.0"}) {
+        game.WriteFile("preferences.json", fmt::format(R"({{"Money":5,"StartPrice":{}}})", flag));
+        Play();
+        EXPECT_EQ(Money(), 5.0f) << flag;
+    }
+}
+
 TEST_F(WalletTest, WholeMoneyIsSavedOnPaymentBackgroundAndQuit) {
     const struct {
         const char* what;
@@ -67,8 +75,13 @@ TEST_F(WalletTest, LeavingInAnyFrameOfTheStartKeepsMoneyAndLitres) {
 }
 
 TEST_F(WalletTest, AbsurdSavedAmountsAreBroughtIntoRange) {
-    const std::pair<const char*, float> cases[] = {
-        {"-5", 0.0f}, {"3e38", 2147483648.0f}, {"1e300", 0.0f}, {R"("rich")", 0.0f}, {"[1]", 0.0f}};
+    const std::pair<const char*, float> cases[] = {{"-5", 0.0f},
+                                                   {"3e38", 2147483648.0f},
+                                                   {"1e39", 2147483648.0f},
+                                                   {"1e300", 2147483648.0f},
+                                                   {"-1e300", 0.0f},
+                                                   {R"("rich")", 0.0f},
+                                                   {"[1]", 0.0f}};
     for (const auto& [saved, expected] : cases) {
         game.WriteFile("preferences.json",
                        fmt::format(R"({{"Money":{0},"litter_key":{0},"StartPrice":1}})", saved));

@@ -50,12 +50,23 @@ bool JsonForm<bool>::Read(const Json& json, bool& value) {
     return json.is_boolean();
 }
 
+// Any spelling of a number is read, 1.0 and 1e2 as well as 1 and 100: a fraction is rounded, and a
+// number beyond the type's range is brought to its nearest end.
+
 bool JsonForm<int>::Read(const Json& json, int& value) {
-    const bool fits = json.is_number_unsigned()
-                          ? std::in_range<int>(json.get<std::uint64_t>())
-                          : json.is_number_integer() && std::in_range<int>(json.get<std::int64_t>());
-    if (fits) json.get_to(value);
-    return fits;
+    constexpr std::int64_t Lowest = std::numeric_limits<int>::min();
+    constexpr std::int64_t Highest = std::numeric_limits<int>::max();
+    if (json.is_number_unsigned()) {
+        value = static_cast<int>(std::min<std::uint64_t>(json.get<std::uint64_t>(), Highest));
+    } else if (json.is_number_integer()) {
+        value = static_cast<int>(std::clamp(json.get<std::int64_t>(), Lowest, Highest));
+    } else if (json.is_number_float()) {
+        const double number = std::round(json.get<double>());
+        if (std::isnan(number)) return false;
+        value =
+            static_cast<int>(std::clamp(number, static_cast<double>(Lowest), static_cast<double>(Highest)));
+    }
+    return json.is_number();
 }
 
 Json JsonForm<float>::Write(float value) {
@@ -70,9 +81,10 @@ Json JsonForm<float>::Write(float value) {
 }
 
 bool JsonForm<float>::Read(const Json& json, float& value) {
-    const bool fits = json.is_number() && std::abs(json.get<double>()) <= LargestFloat;
-    if (fits) json.get_to(value);
-    return fits;
+    const double number = json.is_number() ? json.get<double>() : std::nan("");
+    if (std::isnan(number)) return false;
+    value = static_cast<float>(std::clamp<double>(number, -LargestFloat, LargestFloat));
+    return true;
 }
 
 bool JsonForm<std::string>::Read(const Json& json, std::string& value) {

@@ -81,7 +81,7 @@ TEST_F(IncrementalTest, AFullRingBlocksPaintOnlyWhileAMergeIsPossible) {
 TEST_F(IncrementalTest, ASavedStepThatPlayCannotProduceGivesWayToTheFirst) {
     for (const char* step :
          {R"({"price":50,"value":0.5,"updateIndex":-1})", R"({"price":0,"value":0.5,"updateIndex":3})",
-          R"({"price":1e300,"value":0.5,"updateIndex":3})", R"({"price":50,"value":0,"updateIndex":3})",
+          R"({"price":-1e300,"value":0.5,"updateIndex":3})", R"({"price":50,"value":0,"updateIndex":3})",
           R"({"price":50,"value":1e30,"updateIndex":3})"}) {
         SCOPED_TRACE(step);
         SaveStep("Speed", step);

@@ -93,15 +93,43 @@ TEST_F(StorageTest, FloatsComeBackExactlyAndAreWrittenTidilyInAnyCulture) {
     }
 }
 
-TEST_F(StorageTest, AValueOfTheWrongTypeOrRangeReadsAsTheDefaultAndSparesTheOthers) {
-    game.WriteFile("preferences.json", R"({"text":"1","null":null,"list":[1],"flag":true,"vast":1e300,
-        "half":1.5,"big":2147483648,"small":-2147483649,"huge":18446744073709551615,"whole":-5})");
-    for (const char* key : {"text", "null", "list", "flag", "vast"})
+TEST_F(StorageTest, AValueOfTheWrongTypeReadsAsTheDefaultAndSparesTheOthers) {
+    game.WriteFile("preferences.json", R"({"text":"1","null":null,"list":[1],"flag":true,"whole":-5})");
+    for (const char* key : {"text", "null", "list", "flag"}) {
         EXPECT_EQ(Preferences::GetFloat(key, 7.0f), 7.0f) << key;
-    for (const char* key : {"text", "vast", "half", "big", "small", "huge"})
         EXPECT_EQ(Preferences::GetInt(key, 7), 7) << key;
+    }
     EXPECT_EQ(Preferences::GetInt("whole"), -5);
     EXPECT_EQ(Preferences::GetFloat("whole"), -5.0f);
+}
+
+TEST_F(StorageTest, ANumberInAnySpellingIsRoundedAndBroughtIntoTheRangeOfItsType) {
+    using Ints = std::numeric_limits<int>;
+    using Floats = std::numeric_limits<float>;
+    const struct {
+        const char* saved;
+        int asInt;
+        float asFloat;
+    } cases[] = {
+        {"1.0", 1, 1.0f},
+        {"1e2", 100, 100.0f},
+        {"-3.0", -3, -3.0f},
+        {"1.5", 2, 1.5f},
+        {"-2.5", -3, -2.5f},
+        {"2147483648", Ints::max(), 2147483648.0f},
+        {"-2147483649", Ints::min(), -2147483649.0f},
+        {"18446744073709551615", Ints::max(), 18446744073709551615.0f},
+        {"1e30", Ints::max(), 1e30f},
+        {"1e39", Ints::max(), Floats::max()},
+        {"-1e300", Ints::min(), -Floats::max()},
+    };
+    for (const auto& [saved, asInt, asFloat] : cases) {
+        game.WriteFile("preferences.json", fmt::format(R"({{"value":{}}})", saved));
+        game.Restart();
+        EXPECT_EQ(Preferences::GetInt("value", 7), asInt) << saved;
+        EXPECT_EQ(Preferences::GetFloat("value", 7.0f), asFloat) << saved;
+    }
+    EXPECT_THAT(game.TakeWarnings(), testing::IsEmpty());
 }
 
 TEST_F(StorageTest, RecordsSurviveARestartInTheirOwnFileUntilItIsDeleted) {
