@@ -51,6 +51,7 @@ TEST_F(KillTest, TheRealGameKilledAtRandomMomentsLeavesEveryFileWhole) {
 }
 
 TEST_F(KillTest, SavesThatTheGameCannotOpenAreLeftForTheNextStartThatCan) {
+    if (!CanRunOutOfDescriptors) GTEST_SKIP() << "A sanitized program needs descriptors for its own checks";
     const std::filesystem::path home = game.PathOf("");
     const std::filesystem::path folder = RealProgram::DataFolderIn(home);
     std::filesystem::create_directories(folder);

@@ -124,6 +124,13 @@ SceneObject& SpawnObject(std::string name, Vec3 position = {});
 testing::Matcher<Vec3> IsNear(Vec3 expected, float tolerance = 0.001f);
 testing::Matcher<Color> IsNear(Color expected, float tolerance = 0.001f);
 
+/// Whether a test can starve a process of file descriptors: a sanitizer's checks need some of their own.
+#ifdef __SANITIZE_ADDRESS__
+inline constexpr bool CanRunOutOfDescriptors = false;
+#else
+inline constexpr bool CanRunOutOfDescriptors = true;
+#endif
+
 /// The usual fixture.
 class GameTest : public testing::Test {
 protected:

@@ -412,7 +412,7 @@ TEST_F(StorageTest, AFileThatCannotBeReadIsLeftWholeAndNeverReplacedInThatRun) {
         return old;
     };
     const std::string progress = R"({"Money":700.0,"StartPrice":1})";
-    for (const bool isOutOfDescriptors : {true, false}) {
+    for (const bool isOutOfDescriptors : {CanRunOutOfDescriptors, false}) {
         SCOPED_TRACE(isOutOfDescriptors);
         game.Kill();
         game.WriteFile("preferences.json", progress);
