@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/storage/disk_commit.h"
 #include "support/campaign.h"
 #include "support/real_program.h"
 #include "support/test_game.h"
@@ -41,6 +42,12 @@ TEST_F(KillTest, TheRealGameKilledAtRandomMomentsLeavesEveryFileWhole) {
         }
         std::this_thread::sleep_for(std::chrono::microseconds(dice() % 60000));
         program.Stop(SIGKILL);
+        // What the next start does first.
+        DiskCommit::Recover(RealProgram::DataFolderIn(home).string());
+        for (const auto& entry : std::filesystem::directory_iterator(RealProgram::DataFolderIn(home))) {
+            ASSERT_NE(entry.path().extension(), ".tmp") << "run " << run;
+            ASSERT_NE(entry.path().extension(), ".journal") << "run " << run;
+        }
 
         const auto read = [&](const char* name) { return Json::parse(game.ReadFile(file(name))); };
         ASSERT_GE(read("preferences.json").at("Money"), 500) << "run " << run;
