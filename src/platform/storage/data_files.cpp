@@ -46,7 +46,7 @@ public:
     }
 
     ~SaveFolder() override {
-        Flush();
+        Settle(true);
         _writer.reset();
     }
 
@@ -59,7 +59,7 @@ public:
 
     std::optional<std::string> Read(std::string_view name) {
         if (const auto latest = _latest.find(name); latest != _latest.end()) return latest->second.text;
-        if (_isUnreadable || _unreadable.contains(name)) return std::nullopt;
+        if (IsLeftAlone(name)) return std::nullopt;
         try {
             return FileHandle(PathOf(name), O_RDONLY).ReadAll();
         } catch (const std::system_error& error) {
@@ -92,19 +92,15 @@ public:
 
     /// Whether it handed something over.
     bool Commit() {
-        LogFailures();
-        // What could not be read is never written, so only memory holds what the run made of it.
-        if (_writer && !_isUnreadable) {
-            std::erase_if(_latest, [&](const auto& entry) {
-                return entry.second.commit <= _writer->Landed() && !_unreadable.contains(entry.first);
-            });
+        if (_writer) {
+            LogFailures();
+            ForgetWhatLanded();
         }
         if (!std::exchange(_hasChanges, false)) return false;
 
         DiskCommit::Changes changes;
         for (const auto& [name, latest] : _latest) {
-            if (latest.commit == _commit && !_isUnreadable && !_unreadable.contains(name))
-                changes.emplace(name, latest.text);
+            if (latest.commit == _commit && !IsLeftAlone(name)) changes.emplace(name, latest.text);
         }
         const bool isHandedOver = !changes.empty();
         if (isHandedOver) {
@@ -115,17 +111,12 @@ public:
         return isHandedOver;
     }
 
-    bool Flush() {
-        // What is handed over now is joined with a commit that failed, so each gets one more try.
+    /// Commits and waits until the disk has taken it all, giving a commit that failed another try when
+    /// `retryFailed` says so, and logs what failed.
+    void Settle(bool retryFailed) {
+        // What is handed over now is joined with a commit that failed, which so gets its try anyway.
         const bool isHandedOver = Commit();
-        const bool isWritten = !_writer || _writer->Wait(!isHandedOver, Fault());
-        Commit();
-        return isWritten;
-    }
-
-    void WaitForDisk() {
-        Commit();
-        if (_writer) _writer->Wait(false, Fault());
+        if (_writer) _writer->Wait(retryFailed && !isHandedOver, Fault());
         Commit();
     }
 
@@ -139,9 +130,21 @@ private:
 
     static DiskCommit::WriteFault Fault() { return Application::Current().Surroundings().writeFault; }
 
+    /// A file that is there but could not be read is never written or deleted in the run.
+    bool IsLeftAlone(std::string_view name) const { return _isUnreadable || _unreadable.contains(name); }
+
     void LogFailures() {
-        if (!_writer) return;
         for (const std::string& failure : _writer->TakeFailures()) Log::Error("{}", failure);
+    }
+
+    /// Once on disk, a file is read from there again; what is left alone stays in memory only.
+    void ForgetWhatLanded() {
+        const std::uint64_t landed = _writer->Landed();
+        if (landed == _forgottenUpTo) return;
+        _forgottenUpTo = landed;
+        std::erase_if(_latest, [&](const auto& entry) {
+            return entry.second.commit <= landed && !IsLeftAlone(entry.first);
+        });
     }
 
     std::string _folder;
@@ -151,6 +154,8 @@ private:
     /// Nothing is read or replaced, since the folder may hold files of two moments.
     bool _isUnreadable = false;
     std::uint64_t _commit = 1;
+    /// The last commit whose files `_latest` no longer holds.
+    std::uint64_t _forgottenUpTo = 0;
     bool _hasChanges = false;
     std::unique_ptr<DiskWriter> _writer;
 };
@@ -195,12 +200,12 @@ void DataFiles::Commit() {
     Saves().Commit();
 }
 
-bool DataFiles::Flush() {
-    return Saves().Flush();
+void DataFiles::Flush() {
+    Saves().Settle(true);
 }
 
 void DataFiles::WaitForDisk() {
-    Saves().WaitForDisk();
+    Saves().Settle(false);
 }
 
 }  // namespace Platform

@@ -34,9 +34,9 @@ void SetAside(std::string_view name, std::string_view reason);
 /// its start and after each frame.
 void Commit();
 
-/// Commits, gives a commit that failed another try, and waits until everything is on disk. False, with
-/// the failure logged, when some of it could not be written.
-bool Flush();
+/// Commits, gives a commit that failed another try, and waits until everything is on disk. What could
+/// not be written is logged.
+void Flush();
 
 /// Waits until every commit handed over has been tried. For tests, which read the disk itself.
 void WaitForDisk();

@@ -11,8 +11,7 @@ DiskWriter::DiskWriter(std::string folder) : _folder(std::move(folder)) {}
 
 DiskWriter::~DiskWriter() {
     std::unique_lock lock(_mutex);
-    _changed.wait(lock, [&] { return !_isRunning; });
-    if (_thread.joinable()) _thread.join();
+    Join(lock);
 }
 
 void DiskWriter::HandOver(DiskCommit::Changes changes, std::uint64_t commit, DiskCommit::WriteFault fault) {
@@ -24,16 +23,19 @@ void DiskWriter::HandOver(DiskCommit::Changes changes, std::uint64_t commit, Dis
     Wake();
 }
 
-bool DiskWriter::Wait(bool retryFailed, DiskCommit::WriteFault fault) {
+void DiskWriter::Wait(bool retryFailed, DiskCommit::WriteFault fault) {
     std::unique_lock lock(_mutex);
     _fault = std::move(fault);
     if (retryFailed && _isStalled) {
         _isStalled = false;
         Wake();
     }
+    Join(lock);
+}
+
+void DiskWriter::Join(std::unique_lock<std::mutex>& lock) {
     _changed.wait(lock, [&] { return !_isRunning; });
     if (_thread.joinable()) _thread.join();
-    return _queued.empty();
 }
 
 std::vector<std::string> DiskWriter::TakeFailures() {

@@ -29,8 +29,8 @@ public:
     void HandOver(DiskCommit::Changes changes, std::uint64_t commit, DiskCommit::WriteFault fault);
 
     /// Waits until everything handed over has been tried, having tried a failed commit once more when
-    /// `retryFailed` says so. True when all of it is on disk.
-    bool Wait(bool retryFailed, DiskCommit::WriteFault fault);
+    /// `retryFailed` says so.
+    void Wait(bool retryFailed, DiskCommit::WriteFault fault);
 
     /// The number of the last commit that is on disk; every one before it is too.
     std::uint64_t Landed() const { return _landed.load(std::memory_order_acquire); }
@@ -42,6 +42,8 @@ private:
     void Run();
     /// With the lock held.
     void Wake();
+    /// Until the thread has ended, with the lock held.
+    void Join(std::unique_lock<std::mutex>& lock);
 
     const std::string _folder;
     std::mutex _mutex;
