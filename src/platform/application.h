@@ -17,8 +17,8 @@ struct Project {
 };
 
 /// One run of a program: it owns all engine state and every loaded asset. There is one at a time.
-/// Destroying it without `Quit` is a kill at a quiet moment, once the disk has taken what was written;
-/// making another on the same data folder is a restart.
+/// Destroying it without `Quit` is a kill: what had not reached the disk is lost, and a commit under way
+/// stops at its next step. Making another on the same data folder is a restart.
 class Application {
 public:
     explicit Application(Environment environment);

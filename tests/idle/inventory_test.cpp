@@ -20,7 +20,7 @@ protected:
     }
 
     void StartFromSave(std::string_view record) {
-        game.Kill();
+        game.KillOnceSaved();
         game.WriteFile("IdleInventoryData.json", fmt::format(R"({{"IdleInventory":{}}})", record));
         ComeBackAfter(0.0);
     }
@@ -199,7 +199,7 @@ TEST_F(InventoryTest, DeletesTheModulesFilesAndReportsOneThatStays) {
     DataFiles::WaitForDisk();
     EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("StorageData.json")));
     EXPECT_TRUE(std::filesystem::exists(game.PathOf("StorageData.json")));
-    game.Kill();
+    game.Quit();
     EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("StorageData.json")));
 }
 

@@ -140,7 +140,7 @@ TEST_F(PlaceSlotTest, ItsBuildingHasNothingToMakeUpForWhenItIsFirstShown) {
 TEST_F(PlaceSlotTest, ASavedStateThatIsNoneOfItsOwnIsReadAsTheFirst) {
     for (const int saved : {3, -1}) {
         SCOPED_TRACE(saved);
-        game.Kill();
+        game.KillOnceSaved();
         game.WriteFile("PlaceSlotData.json",
                        fmt::format(R"({{"plot":{{"state":{},"paidAmount":3,"producer":"Mine"}}}})", saved));
         ComeBackAfter(0.0);

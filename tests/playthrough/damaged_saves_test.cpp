@@ -78,7 +78,7 @@ protected:
 TEST_P(DamagedSavesTest, TheGameStartsAndPlaysAndTheOtherFilesAreKept) {
     for (const std::string& spoilt : SpoiltVersions(GetParam().text)) {
         SCOPED_TRACE(spoilt.substr(0, 300));
-        game.Kill();
+        game.KillOnceSaved();
         WriteProgress();
         game.WriteFile(GetParam().name, spoilt);
         Play();

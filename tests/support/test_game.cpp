@@ -47,7 +47,7 @@ TestGame::~TestGame() {
 }
 
 void TestGame::Start(Project project) {
-    Kill();
+    KillOnceSaved();
     _project = std::move(project);
     _application = std::make_unique<Application>(environment);
     _application->Start(_project);
@@ -60,6 +60,11 @@ void TestGame::Quit() {
 
 void TestGame::Kill() {
     _application.reset();
+}
+
+void TestGame::KillOnceSaved() {
+    if (_application) DataFiles::WaitForDisk();
+    Kill();
 }
 
 void TestGame::Restart() {

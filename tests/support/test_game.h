@@ -39,12 +39,17 @@ public:
 
     // Life cycle.
 
-    /// Begins a new run of `project`, killing the one under way. No frame has run when it returns.
+    /// Begins a new run of `project`, killing the one under way once it is saved. No frame has run when
+    /// it returns.
     void Start(Project project);
     /// Ends the run as closing the window does.
     void Quit();
-    /// Ends the run with no warning.
+    /// Ends the run with no warning, at once: what had not reached the disk is lost, and a commit under
+    /// way stops at its next step.
     void Kill();
+    /// Waits until the disk has taken what was written, without another try for a commit that failed,
+    /// and kills the run: a kill at a quiet moment.
+    void KillOnceSaved();
     /// Quits, if still running, and starts the last project again on the same data folder.
     void Restart();
     Application& App() { return *_application; }

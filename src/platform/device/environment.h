@@ -7,6 +7,7 @@
 
 #include "platform/core/log.h"
 #include "platform/math/math.h"
+#include "platform/storage/disk.h"
 #include "platform/storage/write_step.h"
 #include "platform/text/enum_names.h"
 
@@ -33,6 +34,11 @@ struct Environment {
     /// When set, asked before each step of a write, on the thread that writes: an `errno` value fails the
     /// step, 0 lets it run.
     std::function<int(WriteStep)> writeFault;
+    /// When set, asked before the saves start a thread of their own: an `errno` value makes the start
+    /// fail as the system would.
+    std::function<int()> threadFault;
+    /// Where the saves are read and written. Never null, and outlives the application.
+    Disk* disk = &RealDisk();
     std::uint32_t randomSeed = 1;
     std::string decimalSeparator = ".";  ///< Of the device's culture: for texts on screen, never for files.
     std::function<std::chrono::system_clock::time_point()> wallClock = std::chrono::system_clock::now;

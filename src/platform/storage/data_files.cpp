@@ -1,7 +1,6 @@
 #include "platform/storage/data_files.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <map>
 #include <memory>
 #include <set>
@@ -14,59 +13,51 @@
 #include "platform/core/service.h"
 #include "platform/storage/disk_commit.h"
 #include "platform/storage/disk_writer.h"
-#include "platform/storage/file_handle.h"
 
 namespace Platform {
 namespace {
-
-/// 0, or the `errno` of the failure: `EEXIST` when something is at `to` already.
-int MoveWithoutReplacing(const std::string& from, const std::string& to) {
-    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
-    if (errno != EINVAL && errno != ENOSYS) return errno;
-    // A file system that cannot rename so: a link is refused where a file is already.
-    if (link(from.c_str(), to.c_str()) != 0) return errno;
-    return unlink(from.c_str()) == 0 ? 0 : errno;
-}
 
 /// The data folder of the run: what was written and has not yet been seen to reach the disk, and the
 /// thread that takes it there.
 class SaveFolder : public Service {
 public:
-    SaveFolder() : _folder(Application::Current().Surroundings().dataFolder) {
+    SaveFolder()
+        : _folder(Application::Current().Surroundings().dataFolder),
+          _disk(*Application::Current().Surroundings().disk) {
         // Before anything is read, a commit that a kill cut short is completed or discarded.
         try {
-            DiskCommit::Recover(_folder, Fault());
+            for (const LogEntry& warning : DiskCommit::Recover(_folder, Fault(), _disk))
+                Log::Write(warning.level, warning.message);
         } catch (const std::system_error& error) {
-            _isUnreadable = true;
-            Log::Error(
-                "The saves in \"{}\" could not be brought up to date ({}), so none of them is read or "
-                "replaced in this run",
-                _folder, error.what());
+            _canRead = false;
+            StopSaving(
+                fmt::format("The saves in \"{}\" could not be brought up to date ({}), so none of them "
+                            "is read",
+                            _folder, error.what()));
         }
     }
 
-    ~SaveFolder() override {
-        Settle(true);
-        _writer.reset();
-    }
+    /// What had not reached the disk is lost, as in a kill; after a quit there is nothing left.
+    ~SaveFolder() override = default;
 
     const std::string& Folder() const { return _folder; }
+    Disk& Files() const { return _disk; }
 
-    std::string PathOf(std::string_view name, std::string_view suffix = {}) const {
+    std::string PathOf(std::string_view name) const {
         if (_folder.empty()) return {};
-        return fmt::format("{}/{}{}", _folder, name, suffix);
+        return fmt::format("{}/{}", _folder, name);
     }
 
     std::optional<std::string> Read(std::string_view name) {
         if (const auto latest = _latest.find(name); latest != _latest.end()) return latest->second.text;
-        if (IsLeftAlone(name)) return std::nullopt;
+        if (!_canRead || _leftAlone.contains(name) || _folder.empty()) return std::nullopt;
         try {
-            return FileHandle(PathOf(name), O_RDONLY).ReadAll();
+            return _disk.Read(PathOf(name));
         } catch (const std::system_error& error) {
-            if (MeansMissing(error.code().value())) return std::nullopt;
-            _unreadable.emplace(name);
-            Log::Error("{} in \"{}\" cannot be read ({}): it is left as it is, and not replaced in this run",
-                       name, _folder, error.what());
+            // What the game writes from now on may belong with what this file holds.
+            _leftAlone.emplace(name);
+            StopSaving(fmt::format("{} in \"{}\" cannot be read ({}): it is left as it is", name, _folder,
+                                   error.what()));
             return std::nullopt;
         }
     }
@@ -77,36 +68,28 @@ public:
     }
 
     void SetAside(std::string_view name, std::string_view reason) {
-        for (int number = 1; number <= MostDamagedCopies; ++number) {
-            const std::string kept =
-                number == 1 ? fmt::format("{}.damaged", name) : fmt::format("{}.damaged.{}", name, number);
-            const int error = MoveWithoutReplacing(PathOf(name), PathOf(kept));
-            if (error == 0)
-                return Log::Warning("{} is damaged ({}) and has been kept as {}", name, reason, kept);
-            if (error != EEXIST) break;
+        try {
+            const std::string kept = DiskCommit::KeepAside(_folder, name, _disk);
+            Log::Warning("{} is damaged ({}) and has been kept as {}", name, reason, kept);
+        } catch (const std::system_error&) {
+            _leftAlone.emplace(name);
+            Log::Warning(
+                "{} is damaged ({}) and could not be kept aside, so it is left as it is for this run", name,
+                reason);
         }
-        _unreadable.emplace(name);
-        Log::Warning("{} is damaged ({}) and could not be kept aside, so it is left as it is for this run",
-                     name, reason);
     }
 
     /// Whether it handed something over.
     bool Commit() {
-        if (_writer) {
-            LogFailures();
-            ForgetWhatLanded();
-        }
-        if (!std::exchange(_hasChanges, false)) return false;
+        TakeReports();
+        if (!std::exchange(_hasChanges, false) || !_isSaving) return false;
 
         DiskCommit::Changes changes;
         for (const auto& [name, latest] : _latest) {
-            if (latest.commit == _commit && !IsLeftAlone(name)) changes.emplace(name, latest.text);
+            if (latest.commit == _commit && !_leftAlone.contains(name)) changes.emplace(name, latest.text);
         }
         const bool isHandedOver = !changes.empty();
-        if (isHandedOver) {
-            if (!_writer) _writer = std::make_unique<DiskWriter>(_folder);
-            _writer->HandOver(std::move(changes), _commit, Fault());
-        }
+        if (isHandedOver) Writer().HandOver(std::move(changes), _commit, Fault(), ThreadFault());
         ++_commit;
         return isHandedOver;
     }
@@ -114,10 +97,17 @@ public:
     /// Commits and waits until the disk has taken it all, giving a commit that failed another try when
     /// `retryFailed` says so, and logs what failed.
     void Settle(bool retryFailed) {
-        // What is handed over now is joined with a commit that failed, which so gets its try anyway.
+        // A hand-over is itself a reason to try a failed commit again.
         const bool isHandedOver = Commit();
-        if (_writer) _writer->Wait(retryFailed && !isHandedOver, Fault());
-        Commit();
+        if (!_writer) return;
+        _writer->Wait(retryFailed && !isHandedOver, Fault(), ThreadFault());
+        TakeReports();
+    }
+
+    /// Settles without a retry, and ends the writer's thread.
+    void WaitForDisk() {
+        Settle(false);
+        if (_writer) _writer->EndThread();
     }
 
 private:
@@ -126,33 +116,40 @@ private:
         std::uint64_t commit;             ///< The commit that takes it to the disk.
     };
 
-    static constexpr int MostDamagedCopies = 100;
-
     static DiskCommit::WriteFault Fault() { return Application::Current().Surroundings().writeFault; }
+    static DiskWriter::ThreadFault ThreadFault() { return Application::Current().Surroundings().threadFault; }
 
-    /// A file that is there but could not be read is never written or deleted in the run.
-    bool IsLeftAlone(std::string_view name) const { return _isUnreadable || _unreadable.contains(name); }
-
-    void LogFailures() {
-        for (const std::string& failure : _writer->TakeFailures()) Log::Error("{}", failure);
+    DiskWriter& Writer() {
+        if (!_writer) _writer = std::make_unique<DiskWriter>(_disk, _folder);
+        return *_writer;
     }
 
-    /// Once on disk, a file is read from there again; what is left alone stays in memory only.
-    void ForgetWhatLanded() {
+    /// From now on nothing is committed, so that the disk keeps the last moment it holds whole. What is
+    /// written stays in memory, and reads see it.
+    void StopSaving(const std::string& why) {
+        if (!std::exchange(_isSaving, false)) return Log::Error("{}", why);
+        Log::Error("{}, and nothing more is saved in this run", why);
+    }
+
+    /// Logs what the writer reports, and forgets the files that are on disk: they are read from there.
+    void TakeReports() {
+        if (!_writer) return;
+        for (const LogEntry& report : _writer->TakeReports()) Log::Write(report.level, report.message);
         const std::uint64_t landed = _writer->Landed();
         if (landed == _forgottenUpTo) return;
         _forgottenUpTo = landed;
         std::erase_if(_latest, [&](const auto& entry) {
-            return entry.second.commit <= landed && !IsLeftAlone(entry.first);
+            return entry.second.commit <= landed && !_leftAlone.contains(entry.first);
         });
     }
 
     std::string _folder;
+    Disk& _disk;
     std::map<std::string, Latest, std::less<>> _latest;
-    /// Files that are there but could not be read: they stay as they are.
-    std::set<std::string, std::less<>> _unreadable;
-    /// Nothing is read or replaced, since the folder may hold files of two moments.
-    bool _isUnreadable = false;
+    /// Files that are there but could not be read or kept aside: they stay as they are.
+    std::set<std::string, std::less<>> _leftAlone;
+    bool _canRead = true;
+    bool _isSaving = true;
     std::uint64_t _commit = 1;
     /// The last commit whose files `_latest` no longer holds.
     std::uint64_t _forgottenUpTo = 0;
@@ -182,7 +179,7 @@ void DataFiles::Write(std::string_view name, std::string_view text) {
 void DataFiles::Append(std::string_view name, std::string_view text) {
     const SaveFolder& saves = Saves();
     try {
-        FileHandle(saves.PathOf(FileName(name)), O_WRONLY | O_CREAT | O_APPEND).WriteAll(text);
+        saves.Files().Append(saves.PathOf(FileName(name)), text);
     } catch (const std::system_error& error) {
         Log::Error("Could not add to {} in \"{}\": {}", name, saves.Folder(), error.what());
     }
@@ -205,7 +202,7 @@ void DataFiles::Flush() {
 }
 
 void DataFiles::WaitForDisk() {
-    Saves().Settle(false);
+    Saves().WaitForDisk();
 }
 
 }  // namespace Platform

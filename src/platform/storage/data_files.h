@@ -9,10 +9,12 @@
 /// Writes and deletes are held in memory and reads see them at once. Everything written in one frame
 /// reaches the disk as one commit, on a thread of its own: a kill at any instant leaves the files of one
 /// moment, and may lose the last frames, never part of one. Trouble is logged, and the game plays on.
+/// From the moment a file that is there cannot be read, nothing more is committed in the run, so that
+/// the disk keeps one story.
 namespace Platform::DataFiles {
 
 /// The whole file as last written, or none when it is missing. A file that is there but cannot be read
-/// is logged as an error and reads as missing; for the rest of the run it is never replaced.
+/// is logged as an error and reads as missing, and from then on nothing is committed in the run.
 std::optional<std::string> Read(std::string_view name);
 
 /// Replaces the file whole with the next commit.
@@ -38,7 +40,8 @@ void Commit();
 /// not be written is logged.
 void Flush();
 
-/// Waits until every commit handed over has been tried. For tests, which read the disk itself.
+/// Waits until every commit handed over has been tried, and ends the thread that writes them. For tests,
+/// which read the disk itself and may then fork.
 void WaitForDisk();
 
 }  // namespace Platform::DataFiles

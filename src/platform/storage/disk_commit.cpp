@@ -1,19 +1,16 @@
 #include "platform/storage/disk_commit.h"
 
-#include <cstdio>
 #include <system_error>
-#include <vector>
 
-#include <dirent.h>
-#include <sys/stat.h>
+#include <fmt/format.h>
 
-#include "platform/storage/file_handle.h"
 #include "platform/storage/json.h"
 
 namespace Platform {
 namespace {
 
 struct Place {
+    Disk& disk;
     const std::string& folder;
     const DiskCommit::WriteFault& fault;
 
@@ -30,39 +27,93 @@ struct Place {
 
     void SyncFolder() const {
         Begin(WriteStep::SyncFolder);
-        FileHandle(folder, O_RDONLY | O_DIRECTORY).Sync();
+        disk.SyncFolder(folder);
     }
 
     /// Writes the text beside the file and makes it durable.
     void WriteBeside(std::string_view name, std::string_view text) const {
+        const std::string path = Path(name, DiskCommit::TemporarySuffix);
         Begin(WriteStep::CreateTemporary);
-        const FileHandle file(Path(name, DiskCommit::TemporarySuffix), O_WRONLY | O_CREAT | O_TRUNC);
+        disk.Create(path);
         Begin(WriteStep::Write);
-        file.WriteAll(text);
+        disk.Append(path, text);
         Begin(WriteStep::SyncFile);
-        file.Sync();
+        disk.SyncFile(path);
+    }
+
+    void WriteJournal(const DiskCommit::Changes& changes) const {
+        Json journal{{"replace", Json::array()}, {"delete", Json::array()}};
+        for (const auto& [name, text] : changes) journal[text ? "replace" : "delete"].push_back(name);
+        const std::string path = Path(DiskCommit::JournalName);
+        Begin(WriteStep::Commit);
+        disk.Create(path);
+        disk.Append(path, WriteJson(journal));
+        disk.SyncFile(path);
+        SyncFolder();
     }
 
     void PutInPlace(std::string_view name, const std::optional<std::string>& text) const {
         Begin(WriteStep::Rename);
         if (text) {
-            Checked(std::rename(Path(name, DiskCommit::TemporarySuffix).c_str(), Path(name).c_str()));
-        } else if (unlink(Path(name).c_str()) != 0 && !MeansMissing(errno)) {
-            throw std::system_error(errno, std::generic_category());
+            disk.Rename(Path(name, DiskCommit::TemporarySuffix), Path(name));
+        } else {
+            disk.Remove(Path(name));
+        }
+    }
+
+    /// Whether the journal is gone for good. Never throws.
+    bool RemoveJournal() const {
+        try {
+            disk.Remove(Path(DiskCommit::JournalName));
+            disk.SyncFolder(folder);
+            return true;
+        } catch (...) {
+            return false;
         }
     }
 
     void ClearTemporaries(const DiskCommit::Changes& changes) const {
-        for (const auto& [name, text] : changes) unlink(Path(name, DiskCommit::TemporarySuffix).c_str());
+        for (const auto& [name, text] : changes) {
+            try {
+                disk.Remove(Path(name, DiskCommit::TemporarySuffix));
+            } catch (const std::system_error&) {
+                // A start clears it away.
+            }
+        }
+    }
+
+    bool HoldsFileOrNothing(std::string_view name, std::string_view suffix = {}) const {
+        const Disk::Kind kind = disk.KindOf(Path(name, suffix));
+        return kind == Disk::Kind::Missing || kind == Disk::Kind::File;
+    }
+
+    /// Whether a commit could have written the journal: every name is one of a file, or of none.
+    bool CanComplete(const DiskCommit::Changes& changes) const {
+        for (const auto& [name, text] : changes) {
+            if (!DiskCommit::IsFileName(name) || !HoldsFileOrNothing(name)) return false;
+            if (text && !HoldsFileOrNothing(name, DiskCommit::TemporarySuffix)) return false;
+        }
+        return true;
+    }
+
+    /// Clears away what is at one of the commit's own names and is no file: an empty folder goes, the
+    /// rest is kept aside.
+    void ClearOddThing(std::string_view name, std::vector<LogEntry>& warnings) const {
+        if (disk.KindOf(Path(name)) == Disk::Kind::Folder) {
+            try {
+                disk.RemoveFolder(Path(name));
+                warnings.push_back(
+                    {LogLevel::Warning, fmt::format("An empty folder at {} has been removed", name)});
+                return;
+            } catch (const std::system_error&) {
+                // It holds something, which is kept below.
+            }
+        }
+        const std::string kept = DiskCommit::KeepAside(folder, name, disk);
+        warnings.push_back(
+            {LogLevel::Warning, fmt::format("{} is no file and has been kept as {}", name, kept)});
     }
 };
-
-bool Exists(const std::string& path) {
-    struct stat status;
-    if (stat(path.c_str(), &status) == 0) return true;
-    if (MeansMissing(errno)) return false;
-    throw std::system_error(errno, std::generic_category());
-}
 
 /// The names that the journal's text lists, or none when the text was cut short.
 std::optional<DiskCommit::Changes> ReadJournal(std::string_view text) {
@@ -83,74 +134,107 @@ std::optional<DiskCommit::Changes> ReadJournal(std::string_view text) {
 
 }  // namespace
 
-void DiskCommit::Write(const std::string& folder, const Changes& changes, const WriteFault& fault) {
-    const Place place{folder, fault};
+bool DiskCommit::IsFileName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." && name != JournalName &&
+           name.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos &&
+           !name.ends_with(TemporarySuffix);
+}
+
+void DiskCommit::Write(const std::string& folder, const Changes& changes, const WriteFault& fault,
+                       Disk& disk) {
     if (folder.empty()) throw std::system_error(ENOENT, std::generic_category());
+    const Place place{disk, folder, fault};
+    const bool hasJournal = changes.size() > 1;
     try {
+        bool hasTemporaries = false;
         for (const auto& [name, text] : changes) {
-            if (text) place.WriteBeside(name, *text);
+            if (!text) continue;
+            place.WriteBeside(name, *text);
+            hasTemporaries = true;
         }
-        if (changes.size() > 1) {
-            Json journal{{"replace", Json::array()}, {"delete", Json::array()}};
-            for (const auto& [name, text] : changes) journal[text ? "replace" : "delete"].push_back(name);
-            place.Begin(WriteStep::Commit);
-            const FileHandle file(place.Path(JournalName), O_WRONLY | O_CREAT | O_TRUNC);
-            file.WriteAll(WriteJson(journal));
-            file.Sync();
-            place.SyncFolder();
+        if (hasJournal) {
+            // A name is durable only once its folder is synced, and names reach the disk in any order:
+            // a journal must never be found without the files it names.
+            if (hasTemporaries) place.SyncFolder();
+            place.WriteJournal(changes);
         }
     } catch (...) {
-        // The journal goes first: a whole one must never outlive the files it names.
-        if (changes.size() > 1 && unlink(place.Path(JournalName).c_str()) == 0) {
-            try {
-                FileHandle(folder, O_RDONLY | O_DIRECTORY).Sync();
-            } catch (const std::system_error&) {
-                // The journal is gone for this run, and its files are cleared below all the same.
-            }
-        }
-        place.ClearTemporaries(changes);
+        // The journal goes first: a whole one must never outlive the files it names. One that stays
+        // keeps them, and a start completes it.
+        if (!hasJournal || place.RemoveJournal()) place.ClearTemporaries(changes);
         throw;
     }
     // From here on, a start puts in place whatever this leaves undone.
     for (const auto& [name, text] : changes) place.PutInPlace(name, text);
     place.SyncFolder();
-    if (changes.size() > 1) {
+    if (hasJournal) {
         place.Begin(WriteStep::EndCommit);
-        Checked(unlink(place.Path(JournalName).c_str()));
+        disk.Remove(place.Path(JournalName));
         // Until this is durable, no later commit may leave temporary files that the journal would name.
         place.SyncFolder();
     }
 }
 
-void DiskCommit::Recover(const std::string& folder, const WriteFault& fault) {
-    if (folder.empty()) return;
-    const Place place{folder, fault};
+std::vector<LogEntry> DiskCommit::Recover(const std::string& folder, const WriteFault& fault, Disk& disk) {
+    std::vector<LogEntry> warnings;
+    if (folder.empty()) return warnings;
+    const Place place{disk, folder, fault};
     const std::string journalPath = place.Path(JournalName);
-    if (Exists(journalPath)) {
-        // Its temporary files were all durable before the journal was made, so a whole journal can be
-        // completed; one that was cut short was never the commit point.
-        if (const std::optional<Changes> changes = ReadJournal(FileHandle(journalPath, O_RDONLY).ReadAll())) {
-            for (const auto& [name, text] : *changes) {
-                if (!text || Exists(place.Path(name, TemporarySuffix))) place.PutInPlace(name, text);
+    switch (disk.KindOf(journalPath)) {
+        case Disk::Kind::Missing: break;
+        case Disk::Kind::File: {
+            // Its temporary files were all durable before the journal was made, so a whole journal can be
+            // completed; one that was cut short was never the commit point.
+            const std::optional<std::string> text = disk.Read(journalPath);
+            if (const std::optional<Changes> changes = text ? ReadJournal(*text) : std::nullopt) {
+                if (place.CanComplete(*changes)) {
+                    for (const auto& [name, text] : *changes) {
+                        if (!text || disk.KindOf(place.Path(name, TemporarySuffix)) == Disk::Kind::File)
+                            place.PutInPlace(name, text);
+                    }
+                    place.SyncFolder();
+                } else {
+                    // The folder came from elsewhere: nothing outside it, nor any odd thing in it, is
+                    // touched.
+                    warnings.push_back(
+                        {LogLevel::Warning,
+                         fmt::format("{} names what no commit could, and is discarded", JournalName)});
+                }
             }
+            place.Begin(WriteStep::EndCommit);
+            disk.Remove(journalPath);
             place.SyncFolder();
+            break;
         }
-        place.Begin(WriteStep::EndCommit);
-        Checked(unlink(journalPath.c_str()));
-        place.SyncFolder();
+        default: place.ClearOddThing(JournalName, warnings); break;
     }
 
     // Whatever is left beside a file now belongs to no commit. Left there, it would do no harm.
-    DIR* const entries = opendir(folder.c_str());
-    if (!entries) return;
-    std::vector<std::string> leftovers;
-    while (const dirent* entry = readdir(entries)) {
-        const std::string_view name = entry->d_name;
-        if (name.size() > TemporarySuffix.size() && name.ends_with(TemporarySuffix))
-            leftovers.emplace_back(name);
+    for (const std::string& name : disk.List(folder)) {
+        if (name.size() <= TemporarySuffix.size() || !name.ends_with(TemporarySuffix)) continue;
+        switch (disk.KindOf(place.Path(name))) {
+            case Disk::Kind::Missing: break;
+            case Disk::Kind::File: disk.Remove(place.Path(name)); break;
+            default: place.ClearOddThing(name, warnings); break;
+        }
     }
-    closedir(entries);
-    for (const std::string& name : leftovers) unlink(place.Path(name).c_str());
+    return warnings;
+}
+
+std::string DiskCommit::KeepAside(const std::string& folder, std::string_view name, Disk& disk) {
+    constexpr int MostCopies = 100;
+    const std::string path = fmt::format("{}/{}", folder, name);
+    for (int number = 1; number <= MostCopies; ++number) {
+        std::string kept =
+            number == 1 ? fmt::format("{}.damaged", name) : fmt::format("{}.damaged.{}", name, number);
+        try {
+            disk.MoveWithoutReplacing(path, fmt::format("{}/{}", folder, kept));
+            return kept;
+        } catch (const std::system_error& error) {
+            if (error.code().value() != EEXIST) throw;
+        }
+    }
+    throw std::system_error(EEXIST, std::generic_category());
 }
 
 }  // namespace Platform

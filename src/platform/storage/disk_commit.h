@@ -5,7 +5,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "platform/core/log.h"
+#include "platform/storage/disk.h"
 #include "platform/storage/write_step.h"
 
 /// How a set of files of the data folder is replaced as one, so that a kill or a power cut at any
@@ -24,13 +27,24 @@ constexpr std::string_view JournalName = "commit.journal";
 /// What a file is written as before it takes its place.
 constexpr std::string_view TemporarySuffix = ".tmp";
 
+/// Whether a commit may hold the name: a plain name of a file in the folder, and none of the commit's
+/// own.
+bool IsFileName(std::string_view name);
+
 /// Puts every change in place. After a failure before the commit point the old files stand, and what
 /// was begun is cleared away; after it, `Recover` must run before the next commit.
-void Write(const std::string& folder, const Changes& changes, const WriteFault& fault);
+void Write(const std::string& folder, const Changes& changes, const WriteFault& fault,
+           Disk& disk = RealDisk());
 
-/// Completes a commit whose journal was made, or discards one whose journal was cut short, and removes
-/// the temporary files that a cut-short write left. Throws when the journal could not be dealt with, in
-/// which case the folder may hold files of two moments.
-void Recover(const std::string& folder, const WriteFault& fault = {});
+/// Completes a commit whose journal was made, or discards one whose journal was cut short or names what
+/// no commit could, and clears away what a cut-short write left. What is at the commit's own names but
+/// is no file is kept aside. Gives the warnings to log. Throws when the journal could not be dealt
+/// with, in which case the folder may hold files of two moments.
+std::vector<LogEntry> Recover(const std::string& folder, const WriteFault& fault = {},
+                              Disk& disk = RealDisk());
+
+/// Moves the file to `<name>.damaged`, or under a number after that if one is kept already, and gives
+/// the name it was kept as. Throws when it could not be kept.
+std::string KeepAside(const std::string& folder, std::string_view name, Disk& disk = RealDisk());
 
 }  // namespace Platform::DiskCommit

@@ -1,5 +1,7 @@
 #include "platform/storage/disk_writer.h"
 
+#include <cerrno>
+#include <exception>
 #include <system_error>
 #include <utility>
 
@@ -7,84 +9,142 @@
 
 namespace Platform {
 
-DiskWriter::DiskWriter(std::string folder) : _folder(std::move(folder)) {}
+DiskWriter::DiskWriter(Disk& disk, std::string folder) : _disk(disk), _folder(std::move(folder)) {}
 
 DiskWriter::~DiskWriter() {
-    std::unique_lock lock(_mutex);
-    Join(lock);
+    Abandon();
+    EndThread();
 }
 
-void DiskWriter::HandOver(DiskCommit::Changes changes, std::uint64_t commit, DiskCommit::WriteFault fault) {
+void DiskWriter::HandOver(DiskCommit::Changes changes, std::uint64_t commit, DiskCommit::WriteFault fault,
+                          const ThreadFault& threadFault) {
+    std::unique_lock lock(_mutex);
+    for (auto& [name, text] : changes) _queue.changes.insert_or_assign(name, std::move(text));
+    _queue.commit = commit;
+    _fault = std::move(fault);
+    Retry();
+    Start(lock, threadFault);
+}
+
+void DiskWriter::Wait(bool retryFailed, DiskCommit::WriteFault fault, const ThreadFault& threadFault) {
+    std::unique_lock lock(_mutex);
+    _fault = std::move(fault);
+    // Only once the try under way has ended is it known whether there is a failure to try again.
+    Settle(lock);
+    if (!retryFailed || !_queue.hasFailed) return;
+    Retry();
+    Start(lock, threadFault);
+    Settle(lock);
+}
+
+void DiskWriter::Abandon() {
     const std::lock_guard lock(_mutex);
-    for (auto& [name, text] : changes) _queued.insert_or_assign(name, std::move(text));
-    _queuedCommit = commit;
-    _fault = std::move(fault);
-    _isStalled = false;
-    Wake();
+    _isAbandoned = true;
+    _queue.changes.clear();
 }
 
-void DiskWriter::Wait(bool retryFailed, DiskCommit::WriteFault fault) {
-    std::unique_lock lock(_mutex);
-    _fault = std::move(fault);
-    if (retryFailed && _isStalled) {
-        _isStalled = false;
-        Wake();
+void DiskWriter::EndThread() {
+    if (!_thread.joinable()) return;
+    {
+        const std::lock_guard lock(_mutex);
+        _isEnding = true;
     }
-    Join(lock);
-}
-
-void DiskWriter::Join(std::unique_lock<std::mutex>& lock) {
-    _changed.wait(lock, [&] { return !_isRunning; });
-    if (_thread.joinable()) _thread.join();
-}
-
-std::vector<std::string> DiskWriter::TakeFailures() {
+    _changed.notify_all();
+    _thread.join();
     const std::lock_guard lock(_mutex);
-    return std::exchange(_failures, {});
+    _isEnding = false;
 }
 
-void DiskWriter::Wake() {
-    if (_isRunning) return _changed.notify_all();
-    // The last thread has said that it is done, and is at most returning.
-    if (_thread.joinable()) _thread.join();
-    _isRunning = true;
-    _thread = std::thread([this] { Run(); });
+std::vector<LogEntry> DiskWriter::TakeReports() {
+    const std::lock_guard lock(_mutex);
+    return std::exchange(_reports, {});
+}
+
+void DiskWriter::Retry() {
+    ++_queue.reasons;
+    _queue.hasFailed = false;
+}
+
+void DiskWriter::Start(std::unique_lock<std::mutex>& lock, const ThreadFault& threadFault) {
+    if (_thread.joinable()) return _changed.notify_all();
+    try {
+        if (const int error = threadFault ? threadFault() : 0)
+            throw std::system_error(error, std::generic_category());
+        _thread = std::thread([this] { Run(); });
+        return;
+    } catch (const std::system_error& error) {
+        if (!std::exchange(_hasReportedNoThread, true)) {
+            _reports.push_back(
+                {LogLevel::Error, fmt::format("No thread could be started for the saves ({}), so they are "
+                                              "written as the game goes",
+                                              error.what())});
+        }
+    }
+    while (IsDue()) TryOnce(lock);
+}
+
+void DiskWriter::Settle(std::unique_lock<std::mutex>& lock) {
+    if (!_thread.joinable()) {
+        while (IsDue()) TryOnce(lock);
+        return;
+    }
+    _changed.wait(lock, [&] { return !IsDue() && !_queue.isWriting; });
+}
+
+void DiskWriter::TryOnce(std::unique_lock<std::mutex>& lock) {
+    DiskCommit::Changes changes = std::exchange(_queue.changes, {});
+    const std::uint64_t commit = _queue.commit;
+    const std::uint64_t reasons = _queue.reasons;
+    const bool mustRecover = std::exchange(_queue.mustRecover, false);
+    const DiskCommit::WriteFault fault = _fault;
+    _queue.isWriting = true;
+    lock.unlock();
+
+    // An abandoned try stops where it is, as a kill would stop it.
+    const DiskCommit::WriteFault step = [&](WriteStep next) {
+        if (_isAbandoned.load(std::memory_order_relaxed)) return ECANCELED;
+        return fault ? fault(next) : 0;
+    };
+    std::vector<LogEntry> reports;
+    std::string failure;
+    try {
+        // A failure may have come after the commit point, and its journal must be completed before any
+        // new temporary file is written.
+        if (mustRecover) reports = DiskCommit::Recover(_folder, step, _disk);
+        DiskCommit::Write(_folder, changes, step, _disk);
+    } catch (const std::exception& error) {
+        failure = error.what();
+    } catch (...) {
+        failure = "an unknown failure";
+    }
+
+    lock.lock();
+    _queue.isWriting = false;
+    if (_isAbandoned) {
+        // Nothing more is written, nor told.
+    } else if (failure.empty()) {
+        _landed.store(commit, std::memory_order_release);
+    } else {
+        // Newer texts that came meanwhile take the place of the failed ones.
+        for (auto& [name, text] : changes) _queue.changes.try_emplace(name, std::move(text));
+        _queue.mustRecover = true;
+        _queue.hasFailed = _queue.reasons == reasons;
+        std::string names;
+        for (const auto& [name, text] : changes) names += (names.empty() ? "" : ", ") + name;
+        reports.push_back(
+            {LogLevel::Error, fmt::format("Could not save {} in \"{}\": {}", names, _folder, failure)});
+    }
+    if (!_isAbandoned) _reports.insert(_reports.end(), reports.begin(), reports.end());
+    _changed.notify_all();
 }
 
 void DiskWriter::Run() {
     std::unique_lock lock(_mutex);
-    while (!_queued.empty() && !_isStalled) {
-        DiskCommit::Changes changes = std::exchange(_queued, {});
-        const std::uint64_t commit = _queuedCommit;
-        const DiskCommit::WriteFault fault = _fault;
-        const bool mustRecover = std::exchange(_mustRecover, false);
-        lock.unlock();
-
-        std::string failure;
-        try {
-            // A failure may have come after the commit point, and its journal must be completed before
-            // any new temporary file is written.
-            if (mustRecover) DiskCommit::Recover(_folder, fault);
-            DiskCommit::Write(_folder, changes, fault);
-        } catch (const std::system_error& error) {
-            std::string names;
-            for (const auto& [name, text] : changes) names += (names.empty() ? "" : ", ") + name;
-            failure = fmt::format("Could not save {} in \"{}\": {}", names, _folder, error.what());
-        }
-
-        lock.lock();
-        if (failure.empty()) {
-            _landed.store(commit, std::memory_order_release);
-        } else {
-            // Newer texts that came meanwhile take the place of the failed ones.
-            for (auto& [name, text] : changes) _queued.try_emplace(name, std::move(text));
-            _isStalled = true;
-            _mustRecover = true;
-            _failures.push_back(std::move(failure));
-        }
+    while (true) {
+        _changed.wait(lock, [&] { return IsDue() || _isEnding; });
+        if (!IsDue()) return;
+        TryOnce(lock);
     }
-    _isRunning = false;
-    _changed.notify_all();
 }
 
 }  // namespace Platform

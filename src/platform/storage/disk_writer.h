@@ -3,60 +3,90 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "platform/core/log.h"
 #include "platform/storage/disk_commit.h"
 
 namespace Platform {
 
 /// Commits the files handed to it on a thread of its own, in the order they came, so that no frame
 /// waits on the disk. Commits that queue up behind a slow one are joined into one, newest text first.
-/// A commit that fails stays queued, joined with the next, and is tried again when more is handed over
-/// or when `Wait` asks for it. The thread runs only while there is work, so a process that has waited
-/// has no other thread. Only the thread that made it may call it.
+/// Only the thread that made it may call it.
+///
+/// A commit that fails stays queued, joined with what comes next, and waits for a reason to be tried
+/// again: a hand-over, or a `Wait` that asks for it. A reason that comes while a try is under way
+/// counts for the try after it. Before a retry, what the failed try left is brought up to date.
+///
+/// When no thread can be had, the commits are written on the calling thread instead.
 class DiskWriter {
 public:
-    explicit DiskWriter(std::string folder);
+    /// Asked before the thread is started: an `errno` value makes the start fail as the system would.
+    using ThreadFault = std::function<int()>;
+
+    DiskWriter(Disk& disk, std::string folder);
     DiskWriter(const DiskWriter&) = delete;
     DiskWriter& operator=(const DiskWriter&) = delete;
-    /// Finishes what was handed over.
+    /// Abandons what is not on disk yet, as a kill would.
     ~DiskWriter();
 
     /// Queues the changes as commit number `commit`, to be written with that fault hook.
-    void HandOver(DiskCommit::Changes changes, std::uint64_t commit, DiskCommit::WriteFault fault);
+    void HandOver(DiskCommit::Changes changes, std::uint64_t commit, DiskCommit::WriteFault fault,
+                  const ThreadFault& threadFault);
 
-    /// Waits until everything handed over has been tried, having tried a failed commit once more when
-    /// `retryFailed` says so.
-    void Wait(bool retryFailed, DiskCommit::WriteFault fault);
+    /// Waits until every commit handed over has been tried and, when `retryFailed` says so, gives one
+    /// that failed another try and waits for that too.
+    void Wait(bool retryFailed, DiskCommit::WriteFault fault, const ThreadFault& threadFault);
+
+    /// Drops what is queued, and stops the try under way at its next step. Nothing more is written.
+    void Abandon();
+
+    /// Ends the thread once it is idle; the next hand-over starts another. A process that has waited
+    /// and ended it may fork.
+    void EndThread();
 
     /// The number of the last commit that is on disk; every one before it is too.
     std::uint64_t Landed() const { return _landed.load(std::memory_order_acquire); }
 
-    /// What went wrong since the last call, to be logged by the caller.
-    std::vector<std::string> TakeFailures();
+    /// What went wrong, and what was noticed, since the last call: for the caller to log.
+    std::vector<LogEntry> TakeReports();
 
 private:
-    void Run();
-    /// With the lock held.
-    void Wake();
-    /// Until the thread has ended, with the lock held.
-    void Join(std::unique_lock<std::mutex>& lock);
+    /// What is not on disk yet. Guarded by the mutex, like the rest below it.
+    struct Queue {
+        DiskCommit::Changes changes;  ///< The newest text of each name.
+        std::uint64_t commit = 0;     ///< The newest commit among them.
+        bool isWriting = false;       ///< A try is under way, and has taken the changes.
+        bool hasFailed = false;       ///< The changes hold a commit that failed, and wait for a reason.
+        bool mustRecover = false;     ///< The last try failed, and may have left a journal.
+        std::uint64_t reasons = 0;    ///< Counts the reasons to try, so a try knows if one came meanwhile.
+    };
 
+    bool IsDue() const { return !_queue.changes.empty() && !_queue.hasFailed && !_queue.isWriting; }
+    /// A reason to try again: a failed commit is due once more.
+    void Retry();
+    /// Gets the due commits tried: by the thread, started if need be, or else on this one.
+    void Start(std::unique_lock<std::mutex>& lock, const ThreadFault& threadFault);
+    /// Until nothing is due and no try is under way.
+    void Settle(std::unique_lock<std::mutex>& lock);
+    /// Takes the queue and tries to commit it, without the lock while it writes.
+    void TryOnce(std::unique_lock<std::mutex>& lock);
+    void Run();
+
+    Disk& _disk;
     const std::string _folder;
     std::mutex _mutex;
     std::condition_variable _changed;
-    DiskCommit::Changes _queued;
-    std::uint64_t _queuedCommit = 0;
+    Queue _queue;
     DiskCommit::WriteFault _fault;
-    bool _isRunning = false;
-    /// The queue holds a commit that failed, and waits for a reason to try again.
-    bool _isStalled = false;
-    /// A commit failed after its commit point, so its journal must be completed first.
-    bool _mustRecover = false;
-    std::vector<std::string> _failures;
+    bool _isEnding = false;
+    bool _hasReportedNoThread = false;
+    std::vector<LogEntry> _reports;
+    std::atomic<bool> _isAbandoned = false;
     std::atomic<std::uint64_t> _landed = 0;
     std::thread _thread;
 };

@@ -46,7 +46,7 @@ TEST_F(ShopTest, AContainerBoughtWithTheLastCoinIsKeptAndCanBePickedAgain) {
     EXPECT_THAT(Marked(), ElementsAre(1));
     EXPECT_EQ(Shop().containerHolder->ChildCount(), 1);
 
-    game.Kill();
+    game.KillOnceSaved();
     EXPECT_EQ(game.ReadFile("liquidItemsState.json"),
               R"({"purchaseStatuses":[1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]})");
     Play();
@@ -73,7 +73,7 @@ TEST_F(ShopTest, TheContainerInPlayIsSavedAsSoonAsTheShopIsMade) {
         Play();
         std::string statuses = saved.writtenStatuses;
         while (statuses.size() < 2 * Shop().liquidItemProps.size() - 1) statuses += ",0";
-        game.Kill();
+        game.KillOnceSaved();
         game.TakeWarnings();
 
         EXPECT_EQ(game.ReadFile("liquidItemsState.json"),

@@ -20,6 +20,7 @@ namespace Testing {
 namespace {
 
 using std::filesystem::exists;
+using testing::AllOf;
 using testing::AnyOf;
 using testing::Each;
 using testing::ElementsAre;
@@ -61,18 +62,35 @@ std::set<std::string> NamesIn(const std::filesystem::path& folder) {
 }
 
 TEST_F(StorageTest, PreferencesReachTheDiskOnFlushBackgroundAndQuitButNotOnAKill) {
-    const std::function<void()> flushes[] = {Preferences::Flush, [&] { game.App().EnterBackground(); },
-                                             [&] { game.Quit(); }};
+    // On a slow disk, a kill straight after the hand-over stops the commit before it lands.
+    const auto slowDisk = [](WriteStep step) {
+        if (step == WriteStep::SyncFile) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return 0;
+    };
+    const std::function<void()> flushes[] = {[&] {
+                                                 Preferences::Flush();
+                                                 game.Step();
+                                                 DataFiles::WaitForDisk();
+                                             },
+                                             [&] { game.App().EnterBackground(); }, [&] { game.Quit(); }};
     int level = 0;
     for (const auto& flush : flushes) {
+        game.App().Surroundings().writeFault = slowDisk;
         Preferences::SetInt("Level", ++level);
         flush();
+        game.Kill();
         game.Start({});
         EXPECT_EQ(Preferences::GetInt("Level"), level);
     }
-    Preferences::SetInt("Level", 99);
-    game.Start({});
-    EXPECT_EQ(Preferences::GetInt("Level"), level);
+    for (const bool isHandedOver : {false, true}) {
+        game.App().Surroundings().writeFault = slowDisk;
+        Preferences::SetInt("Level", 99);
+        Preferences::Flush();
+        if (isHandedOver) game.Step();
+        game.Kill();
+        game.Start({});
+        EXPECT_EQ(Preferences::GetInt("Level"), level) << isHandedOver;
+    }
 }
 
 TEST_F(StorageTest, FloatsComeBackExactlyAndAreWrittenTidilyInAnyCulture) {
@@ -229,10 +247,10 @@ const Moments ThreeFilesAndADeletion{
     {{"a.json", "1"}, {"b.json", "1"}, {"c.json", "1"}, {"gone.json", "1"}},
     {{"a.json", "2"}, {"b.json", "2 and more"}, {"c.json", std::nullopt}, {"gone.json", std::nullopt}},
     {WriteStep::CreateTemporary, WriteStep::Write, WriteStep::SyncFile, WriteStep::CreateTemporary,
-     WriteStep::Write, WriteStep::SyncFile, WriteStep::Commit, WriteStep::SyncFolder, WriteStep::Rename,
-     WriteStep::Rename, WriteStep::Rename, WriteStep::Rename, WriteStep::SyncFolder, WriteStep::EndCommit,
-     WriteStep::SyncFolder},
-    8};
+     WriteStep::Write, WriteStep::SyncFile, WriteStep::SyncFolder, WriteStep::Commit, WriteStep::SyncFolder,
+     WriteStep::Rename, WriteStep::Rename, WriteStep::Rename, WriteStep::Rename, WriteStep::SyncFolder,
+     WriteStep::EndCommit, WriteStep::SyncFolder},
+    9};
 
 class CommitTest : public StorageTest, public testing::WithParamInterface<Moments> {
 protected:
@@ -402,7 +420,7 @@ TEST_F(StorageTest, ReadsSeeTheLastWriteWhileTheDiskIsStillBusyAndFramesGoOn) {
     EXPECT_EQ(syncs, 3);
 }
 
-TEST_F(StorageTest, AFileThatCannotBeReadIsLeftWholeAndNeverReplacedInThatRun) {
+TEST_F(StorageTest, AFileThatCannotBeReadIsLeftWholeAndNothingMoreIsSavedInThatRun) {
     const auto limitFiles = [](rlim_t limit) {
         rlimit files{};
         getrlimit(RLIMIT_NOFILE, &files);
@@ -415,39 +433,52 @@ TEST_F(StorageTest, AFileThatCannotBeReadIsLeftWholeAndNeverReplacedInThatRun) {
     for (const bool isOutOfDescriptors : {CanRunOutOfDescriptors, false}) {
         SCOPED_TRACE(isOutOfDescriptors);
         game.Kill();
+        std::filesystem::remove_all(game.PathOf("savegame.json"));
+        std::filesystem::remove(game.PathOf("early.json"));
         game.WriteFile("preferences.json", progress);
         game.WriteFile("pouch.json", R"({"weight":2.0})");
         // Out of descriptors nothing can be read; a folder in a file's place cannot be read even by the
         // superuser.
         if (!isOutOfDescriptors) std::filesystem::create_directory(game.PathOf("savegame.json"));
         game.Start({});
+        // What was handed over before stands.
+        DataFiles::Write("early.json", "1");
+        game.Step();
+        DataFiles::WaitForDisk();
         const rlim_t old = isOutOfDescriptors ? limitFiles(0) : 0;
         EXPECT_EQ(Preferences::GetFloat("Money"), isOutOfDescriptors ? 0.0f : 700.0f);
         EXPECT_EQ(JsonFile::Read<Pouch>("pouch.json").has_value(), !isOutOfDescriptors);
         EXPECT_EQ(SaveGame::Load("colour", 0), 0);
         if (isOutOfDescriptors) limitFiles(old);
-        EXPECT_THAT(game.TakeErrors(), SizeIs(isOutOfDescriptors ? 3 : 1));
+        const auto errors = game.TakeErrors();
+        ASSERT_THAT(errors, SizeIs(isOutOfDescriptors ? 3 : 1));
+        EXPECT_THAT(errors[0], AllOf(StartsWith(isOutOfDescriptors ? "preferences.json" : "savegame.json"),
+                                     EndsWith("nothing more is saved in this run")));
 
-        // Play goes on with what it writes, and never over what is there.
+        // Play goes on with what it writes, which never reaches the disk.
         Preferences::SetFloat("Money", 5.0f);
         Preferences::Flush();
         JsonFile::Write("pouch.json", Pouch{1.0f});
         SaveGame::Save("colour", 3);
         game.Step();
         EXPECT_EQ(Preferences::GetFloat("Money"), 5.0f);
+        EXPECT_EQ(JsonFile::Read<Pouch>("pouch.json").value().weight, 1.0f);
         EXPECT_EQ(SaveGame::Load("colour", 0), 3);
         game.Quit();
-        EXPECT_EQ(game.ReadFile("preferences.json"),
-                  isOutOfDescriptors ? progress : R"({"Money":5.0,"StartPrice":1})");
+        EXPECT_EQ(game.ReadFile("preferences.json"), progress);
+        EXPECT_EQ(game.ReadFile("pouch.json"), R"({"weight":2.0})");
+        EXPECT_EQ(game.ReadFile("early.json"), "1");
         EXPECT_THAT(game.TakeErrors(), IsEmpty());
         EXPECT_THAT(NamesIn(game.PathOf("")), Each(Not(HasSubstr(".damaged"))));
 
-        // The next start that can read the files finds them whole.
+        // The next start that can read the files finds them whole, and saves again.
         game.Start({});
-        EXPECT_EQ(Preferences::GetFloat("Money"), isOutOfDescriptors ? 700.0f : 5.0f);
-        EXPECT_EQ(JsonFile::Read<Pouch>("pouch.json").value().weight, isOutOfDescriptors ? 2.0f : 1.0f);
-        EXPECT_EQ(SaveGame::Load("colour", 0), 0);
-        EXPECT_THAT(game.TakeErrors(), SizeIs(isOutOfDescriptors ? 0 : 1));
+        EXPECT_EQ(Preferences::GetFloat("Money"), 700.0f);
+        EXPECT_EQ(JsonFile::Read<Pouch>("pouch.json").value().weight, 2.0f);
+        Preferences::SetFloat("Money", 6.0f);
+        game.Quit();
+        EXPECT_EQ(game.ReadFile("preferences.json"), R"({"Money":6.0,"StartPrice":1})");
+        EXPECT_THAT(game.TakeErrors(), IsEmpty());
     }
 }
 
@@ -462,8 +493,8 @@ TEST_F(StorageTest, WithNoUsableFolderValuesLastForTheRun) {
         DataFiles::WaitForDisk();
         EXPECT_EQ(Preferences::GetInt("Level"), 4);
         EXPECT_THAT(game.TakeErrors(), ElementsAre(StartsWith("Could not save preferences.json")));
-        // A kill at a quiet moment still gives it one more try.
-        game.Kill();
+        // The quit gives it one more try; a kill would give it none.
+        game.Quit();
         EXPECT_THAT(game.TakeErrors(), SizeIs(1));
     }
 }
