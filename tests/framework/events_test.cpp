@@ -75,6 +75,18 @@ TEST_F(EventsTest, AListenerThatRejoinsInItsOwnResponseLeavesNoGapBehind) {
     EXPECT_EQ(Raise(), "BCA");
 }
 
+TEST_F(EventsTest, AListenerThatRejoinsBetweenRaisesLeavesNoGapBehind) {
+    // A channel that is seldom raised would otherwise grow with every leave for as long as it waits.
+    EXPECT_EQ(AllocationsDuring([&] {
+                  for (int i = 0; i < 1000; ++i) {
+                      b->SetEnabled(false);
+                      b->SetEnabled(true);
+                  }
+              }),
+              0U);
+    EXPECT_EQ(Raise(), "BCA");
+}
+
 TEST_F(EventsTest, ARaiseFromAHandlerFinishesBeforeTheOuterOneGoesOn) {
     b->velmEventResponse.Add([&] {
         b->SetEnabled(false);

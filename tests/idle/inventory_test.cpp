@@ -7,7 +7,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
-using testing::IsEmpty;
 using testing::Pair;
 
 class InventoryTest : public IdleTest {
@@ -39,9 +38,12 @@ TEST_F(InventoryTest, TotalsStopAtZeroAndOnlyAKnownCurrencyMeetsARequirement) {
     EXPECT_EQ(Total(gem), 0.0f);
 }
 
-TEST_F(InventoryTest, AnAmountThatIsNoNumberOrInfiniteIsRefusedWithAnErrorAndBuysNothing) {
+TEST_F(InventoryTest, AnAmountThatIsNoNumberOrInfiniteIsRefusedWithAnErrorAndAddsOrBuysNothing) {
     constexpr float infinity = std::numeric_limits<float>::infinity();
     auto& drill = Resources::Add<Upgrade>("Drill");
+    auto& lamp = Resources::Add<Upgrade>("Lamp");
+    lamp.upgradePerks = {{.targetCurrency = gem, .operation = Operation::Add}};
+    Inventory().state.unlockedUpgrades = {lamp};
     Inventory().AddAmount(gem, 2.0f);
     for (const float amount : {infinity, -infinity, std::nanf("")}) {
         SCOPED_TRACE(amount);
@@ -49,10 +51,14 @@ TEST_F(InventoryTest, AnAmountThatIsNoNumberOrInfiniteIsRefusedWithAnErrorAndBuy
         EXPECT_FALSE(Inventory().RemoveAmount(log, amount));
         drill.cost = {gem, amount};
         Inventory().BuyUpgrade(drill);
-        EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("Gem"), HasSubstr("Log"), HasSubstr("Gem")));
+        lamp.upgradePerks[0].amount = amount;
+        Inventory().Tick(gem);
+        EXPECT_EQ(Total(gem), 2.0f);
+        EXPECT_THAT(game.TakeErrors(),
+                    ElementsAre(HasSubstr("Gem"), HasSubstr("Log"), HasSubstr("Gem"), HasSubstr("Gem")));
     }
     EXPECT_THAT(Inventory().state.currencyTotals, ElementsAre(Pair(gem, 2.0f)));
-    EXPECT_THAT(Inventory().state.unlockedUpgrades, IsEmpty());
+    EXPECT_THAT(Inventory().state.unlockedUpgrades, ElementsAre(Ref<Upgrade>(lamp)));
 }
 
 TEST_F(InventoryTest, GroupsJoinFromLeftToRightWhateverTheFirstOperand) {

@@ -138,19 +138,23 @@ TEST_F(PlaceSlotTest, ItsBuildingHasNothingToMakeUpForWhenItIsFirstShown) {
 }
 
 TEST_F(PlaceSlotTest, ASavedStateThatIsNoneOfItsOwnIsReadAsTheFirst) {
-    for (const int saved : {3, -1}) {
-        SCOPED_TRACE(saved);
-        game.KillOnceSaved();
-        game.WriteFile("PlaceSlotData.json",
-                       fmt::format(R"({{"plot":{{"state":{},"paidAmount":3,"producer":"Mine"}}}})", saved));
-        ComeBackAfter(0.0);
-        Inventory().state.unlockedProducers = {mine};
-        SpawnWorld(0.0f);
-        game.Step();
-        EXPECT_THAT(game.TakeWarnings(), ElementsAre(HasSubstr(R"("state")")));
-        // Its producer is unlocked, so it is shown at once.
-        EXPECT_EQ(slot->data.state, Unlocked);
-        EXPECT_EQ(Label(), "7");
+    // Hidden while its producer is locked; shown at once when it is unlocked.
+    for (const bool isUnlocked : {false, true}) {
+        for (const int saved : {3, -1}) {
+            SCOPED_TRACE(fmt::format("state {}, producer unlocked: {}", saved, isUnlocked));
+            game.KillOnceSaved();
+            game.WriteFile(
+                "PlaceSlotData.json",
+                fmt::format(R"({{"plot":{{"state":{},"paidAmount":3,"producer":"Mine"}}}})", saved));
+            ComeBackAfter(0.0);
+            if (isUnlocked) Inventory().state.unlockedProducers = {mine};
+            SpawnWorld(0.0f);
+            game.Step();
+            EXPECT_THAT(game.TakeWarnings(), ElementsAre(HasSubstr(R"("state")")));
+            EXPECT_EQ(slot->data.state, isUnlocked ? Unlocked : Invisible);
+            EXPECT_EQ(static_cast<bool>(FindByName("Site")), isUnlocked);
+            EXPECT_EQ(Label(), "7");
+        }
     }
 }
 

@@ -24,8 +24,11 @@ class JellyTest : public GameTest {
 protected:
     void SetUp() override { game.Step(1, 0.1f); }
 
-    std::shared_ptr<Mesh> triangle = std::make_shared<Mesh>(
-        MeshData{.vertices = {{0, 0, 0}, {1, 0, 0}, {0, 2, 0}}, .triangles = {0, 1, 2}});
+    // Its u runs from the first vertex to the second.
+    std::shared_ptr<Mesh> triangle =
+        std::make_shared<Mesh>(MeshData{.vertices = {{0, 0, 0}, {1, 0, 0}, {0, 2, 0}},
+                                        .uvs = {{0, 0}, {1, 0}, {0, 1}},
+                                        .triangles = {0, 1, 2}});
     Ref<JellyFier> jelly = Spawn<JellyFier>([&](JellyFier& added) {
         added.GetTransform().SetLocalPosition({10, 0, 0});
         added.Owner().Add<MeshFilter>().SetSharedMesh(triangle);
@@ -51,6 +54,33 @@ TEST_F(JellyTest, PressureFallsOffWithDistanceAndTheSpringBringsTheMeshBack) {
         game.Step();
         EXPECT_GT(jelly->mesh->Version(), version) << "The mesh is given its shape every frame";
     }
+}
+
+TEST_F(JellyTest, APressedMeshIsLitAndBoundedByWhereItsVerticesNowAre) {
+    // From in front of the triangle, so that it turns as well as stretches.
+    jelly->ApplyPressureToPoint({10, 0, 1}, 100.0f);
+    game.Step(2, 0.1f);
+    const std::span<const Vec3> vertices = jelly->mesh->Vertices();
+    const Vec3 facing = glm::normalize(glm::cross(vertices[1] - vertices[0], vertices[2] - vertices[0]));
+    ASSERT_LT(facing.z, 0.99f) << "The press has not turned the triangle";
+    const std::span<const Vec3> normals = jelly->mesh->Normals();
+    EXPECT_THAT(std::vector(normals.begin(), normals.end()), testing::Each(IsNear(facing)));
+
+    const Vec3 alongU = glm::normalize(vertices[1] - vertices[0]);
+    ASSERT_EQ(jelly->mesh->Tangents().size(), 3U);
+    for (const Vec4& tangent : jelly->mesh->Tangents()) {
+        EXPECT_THAT(Vec3(tangent), IsNear(alongU));
+        EXPECT_EQ(tangent.w, 1.0f);
+    }
+
+    Vec3 low = vertices[0];
+    Vec3 high = vertices[0];
+    for (const Vec3& vertex : vertices) {
+        low = glm::min(low, vertex);
+        high = glm::max(high, vertex);
+    }
+    EXPECT_THAT(jelly->mesh->LocalBounds().center, IsNear((low + high) * 0.5f));
+    EXPECT_THAT(jelly->mesh->LocalBounds().extents, IsNear((high - low) * 0.5f));
 }
 
 TEST_F(JellyTest, WithNeitherSpringNorDampingAPressedVertexDriftsOnForGood) {

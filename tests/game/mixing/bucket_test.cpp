@@ -102,10 +102,13 @@ TEST_F(BucketTest, BucketsComeRoundEmptyAndASaleTakesTheFilledOnesAway) {
 TEST_F(BucketTest, OnAStepTheBucketThatWrapsRoundJumpsWhileTheOthersTravel) {
     Conveyor().Slide();
     game.Step();
+    // The bucket that leaves slot 0 comes back at the last of the five.
+    constexpr int wrapSlot = 4;
+    ASSERT_EQ(Conveyor().buckets.size(), 5U);
     for (int slot = 0; slot < std::ssize(Conveyor().buckets); ++slot) {
         SCOPED_TRACE(slot);
         const float place = Conveyor().bucketPositions[slot];
-        EXPECT_EQ(Conveyor().buckets[slot]->Position() == place, slot == BucketController::WrapSlot);
+        EXPECT_EQ(Conveyor().buckets[slot]->Position() == place, slot == wrapSlot);
     }
 }
 

@@ -185,14 +185,28 @@ TEST_F(PigmentRayTest, PipesScrollOnFromWhereTheyStandAtEachModesRate) {
 }
 
 TEST_F(PigmentRayTest, ThePipePeriodFollowsTheModeOnlyWhenItMovesByMoreThanATenth) {
-    for (const auto& [gap, moves] :
-         {std::pair{0.05f, false}, {-0.05f, false}, {0.15f, true}, {-0.15f, true}}) {
-        SCOPED_TRACE(gap);
-        PlayWithRing({0});
-        const float normal = Tuning().pipeNormalSpeed;
-        Tuning().pipeFiverSpeed = normal + gap;
+    const struct {
+        float normal;
+        float fast;
+        bool moves;
+    } cases[] = {
+        {2.4f, 2.45f, false},
+        {2.4f, 2.35f, false},
+        {2.4f, 2.55f, true},
+        {2.4f, 2.25f, true},
+        // Exactly a tenth apart, in floats too: 0.2f is twice 0.1f.
+        {0.1f, 0.2f, false},
+    };
+    for (const auto& [normal, fast, moves] : cases) {
+        SCOPED_TRACE(fmt::format("{} and {}", normal, fast));
+        game.WriteFile(RingFile, RingJson({0}));
+        PlayTuned("GameSettings.json", [&](std::string& settings) {
+            Replace(settings, R"("pipeNormalSpeed": 2.4)", fmt::format(R"("pipeNormalSpeed": {})", normal));
+            Replace(settings, R"("pipeFiverSpeed": 0.5)", fmt::format(R"("pipeFiverSpeed": {})", fast));
+        });
+        ASSERT_EQ(Ring().pipeDuration, normal);
         TouchDetector::OnTouchStateRelease(false);
-        EXPECT_EQ(Ring().pipeDuration, moves ? Tuning().pipeFiverSpeed : normal);
+        EXPECT_EQ(Ring().pipeDuration, moves ? fast : normal);
         TouchDetector::OnTouchStateRelease(true);
         EXPECT_EQ(Ring().pipeDuration, normal);
     }
