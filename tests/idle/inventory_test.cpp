@@ -5,9 +5,12 @@
 namespace Testing {
 namespace {
 
+using testing::AllOf;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Pair;
+using testing::SizeIs;
 
 class InventoryTest : public IdleTest {
 protected:
@@ -205,8 +208,9 @@ TEST_F(InventoryTest, DeletesTheModulesFilesAndReportsOneThatStays) {
     DataFiles::WaitForDisk();
     EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("StorageData.json")));
     EXPECT_TRUE(std::filesystem::exists(game.PathOf("StorageData.json")));
+    // The quit tries what its own saves bring along, and once more.
     game.Quit();
-    EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("StorageData.json")));
+    EXPECT_THAT(game.TakeErrors(), AllOf(SizeIs(2), Each(HasSubstr("StorageData.json"))));
 }
 
 }  // namespace

@@ -79,28 +79,24 @@ public:
         }
     }
 
-    /// Whether it handed something over.
-    bool Commit() {
+    void Commit() {
         TakeReports();
-        if (!std::exchange(_hasChanges, false) || !_isSaving) return false;
+        if (!std::exchange(_hasChanges, false) || !_isSaving) return;
 
         DiskCommit::Changes changes;
         for (const auto& [name, latest] : _latest) {
             if (latest.commit == _commit && !_leftAlone.contains(name)) changes.emplace(name, latest.text);
         }
-        const bool isHandedOver = !changes.empty();
-        if (isHandedOver) Writer().HandOver(std::move(changes), _commit, Fault(), ThreadFault());
+        if (!changes.empty()) Writer().HandOver(std::move(changes), _commit, Fault(), ThreadFault());
         ++_commit;
-        return isHandedOver;
     }
 
     /// Commits and waits until the disk has taken it all, giving a commit that failed another try when
     /// `retryFailed` says so, and logs what failed.
     void Settle(bool retryFailed) {
-        // A hand-over is itself a reason to try a failed commit again.
-        const bool isHandedOver = Commit();
+        Commit();
         if (!_writer) return;
-        _writer->Wait(retryFailed && !isHandedOver, Fault(), ThreadFault());
+        _writer->Wait(retryFailed, Fault(), ThreadFault());
         TakeReports();
     }
 

@@ -499,5 +499,147 @@ TEST_F(StorageTest, WithNoUsableFolderValuesLastForTheRun) {
     }
 }
 
+TEST_F(StorageTest, WithNoThreadToBeHadTheSavesAreWrittenAsTheGameGoes) {
+    game.environment.threadFault = [] { return EAGAIN; };
+    game.Start({});
+    for (int frame = 1; frame <= 3; ++frame) {
+        Preferences::SetInt("Level", frame);
+        Preferences::Flush();
+        game.Step();
+        EXPECT_EQ(game.ReadFile("preferences.json"), fmt::format(R"({{"Level":{}}})", frame));
+    }
+    EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("No thread could be started")));
+    Preferences::SetInt("Level", 4);
+    game.Quit();
+    EXPECT_EQ(game.ReadFile("preferences.json"), R"({"Level":4})");
+}
+
+TEST_F(StorageTest, AnyFailureOfTheWriterIsLoggedAndTriedAgain) {
+    int tries = 0;
+    game.App().Surroundings().writeFault = [&](WriteStep) -> int {
+        if (tries++ == 0) throw std::bad_alloc();
+        return 0;
+    };
+    DataFiles::Write("a.json", "1");
+    game.Step();
+    DataFiles::WaitForDisk();
+    EXPECT_THAT(game.TakeErrors(), ElementsAre(StartsWith("Could not save a.json")));
+    game.Quit();
+    EXPECT_EQ(game.ReadFile("a.json"), "1");
+}
+
+TEST_F(StorageTest, GoingToTheBackgroundWhileACommitIsFailingTriesItAgainBeforeItReturns) {
+    // The first try is slow to fail, so that the background begins while it is under way.
+    for (const bool isMoreHandedOver : {false, true}) {
+        SCOPED_TRACE(isMoreHandedOver);
+        game.KillOnceSaved();
+        for (const char* name : {"a.json", "preferences.json"}) std::filesystem::remove(game.PathOf(name));
+        game.Start({});
+        std::atomic<int> syncs = 0;
+        game.App().Surroundings().writeFault = [&](WriteStep step) {
+            if (step != WriteStep::SyncFile || syncs++ > 0) return 0;
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            return ENOSPC;
+        };
+        DataFiles::Write("a.json", "1");
+        game.Step();
+        if (isMoreHandedOver) {
+            Preferences::SetInt("Level", 2);
+        }
+        game.App().EnterBackground();
+        EXPECT_GE(syncs, 1);
+        // Read behind the save layer's back: a kill now keeps only what is there.
+        std::ifstream in(game.PathOf("a.json"), std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "1");
+        EXPECT_THAT(game.TakeErrors(), ElementsAre(StartsWith("Could not save a.json")));
+        game.Kill();
+        game.Start({});
+        EXPECT_EQ(Preferences::GetInt("Level"), isMoreHandedOver ? 2 : 0);
+    }
+}
+
+TEST_F(StorageTest, AFailedCommitIsTriedAgainWithTheNextHandOverAndNewerTextsWin) {
+    std::binary_semaphore reached(0), release(0);
+    std::atomic<int> syncs = 0;
+    game.App().Surroundings().writeFault = [&](WriteStep step) {
+        if (step != WriteStep::SyncFile || syncs++ > 0) return 0;
+        reached.release();
+        release.acquire();
+        return ENOSPC;
+    };
+    DataFiles::Write("a.json", "old");
+    DataFiles::Write("b.json", "old");
+    game.Step();
+    reached.acquire();
+    // While the first try is under way, a newer text for one of its files is handed over.
+    DataFiles::Write("a.json", "new");
+    game.Step();
+    release.release();
+    DataFiles::WaitForDisk();
+    EXPECT_THAT(game.TakeErrors(), ElementsAre(StartsWith("Could not save")));
+    EXPECT_EQ(game.ReadFile("a.json"), "new");
+    EXPECT_EQ(game.ReadFile("b.json"), "old");
+
+    // A failure that is over waits for the next hand-over, which takes it along.
+    syncs = 0;
+    game.App().Surroundings().writeFault = [&](WriteStep step) {
+        return step == WriteStep::SyncFile && syncs++ == 0 ? ENOSPC : 0;
+    };
+    DataFiles::Write("c.json", "1");
+    game.Step();
+    DataFiles::WaitForDisk();
+    EXPECT_THAT(game.TakeErrors(), ElementsAre(StartsWith("Could not save c.json")));
+    EXPECT_FALSE(exists(game.PathOf("c.json")));
+    DataFiles::Write("d.json", "1");
+    game.Step();
+    DataFiles::WaitForDisk();
+    EXPECT_EQ(game.ReadFile("c.json"), "1");
+    EXPECT_EQ(game.ReadFile("d.json"), "1");
+}
+
+TEST_F(StorageTest, AKillAtAnyStepOfTheRetryAfterAFailurePastTheCommitPointLeavesOneMoment) {
+    for (const char* name : {"a.json", "b.json", "c.json"}) game.WriteFile(name, "1");
+    bool hasFailed = false;
+    game.App().Surroundings().writeFault = [&](WriteStep next) {
+        // The first rename fails: the journal is whole, and the old files are all still in place.
+        return next == WriteStep::Rename && !std::exchange(hasFailed, true) ? EIO : 0;
+    };
+    for (const char* name : {"a.json", "b.json", "c.json"}) DataFiles::Write(name, "2");
+    game.Step();
+    DataFiles::WaitForDisk();
+    EXPECT_THAT(game.TakeErrors(), ElementsAre(StartsWith("Could not save")));
+
+    // The retry carries newer texts still.
+    for (const char* name : {"a.json", "b.json"}) DataFiles::Write(name, "3");
+    game.CopyTheFolderAtEachStep();
+    game.Step();
+    const std::vector<std::filesystem::path> copies = game.TakeCopies();
+    ASSERT_THAT(copies, Not(IsEmpty()));
+    std::set<std::string> moments;
+    for (const std::filesystem::path& copy : copies) {
+        SCOPED_TRACE(copy.filename());
+        DiskCommit::Recover(copy.string());
+        std::string moment;
+        for (const char* name : {"a.json", "b.json", "c.json"}) {
+            std::ifstream in(copy / name, std::ios::binary);
+            moment += std::string(std::istreambuf_iterator<char>(in), {});
+        }
+        moments.insert(moment);
+    }
+    EXPECT_THAT(moments, testing::IsSubsetOf({"111", "222", "332"}));
+    EXPECT_EQ(game.ReadFile("a.json") + game.ReadFile("b.json") + game.ReadFile("c.json"), "332");
+}
+
+TEST_F(StorageTest, FramesHandOverWhileTheWriterTakesAndTheLastTextsLand) {
+    for (int frame = 0; frame < 300; ++frame) {
+        DataFiles::Write("a.json", std::to_string(frame));
+        if (frame % 3 == 0) DataFiles::Write("b.json", std::to_string(frame));
+        game.Step();
+    }
+    game.Quit();
+    EXPECT_EQ(game.ReadFile("a.json"), "299");
+    EXPECT_EQ(game.ReadFile("b.json"), "297");
+}
+
 }  // namespace
 }  // namespace Testing
