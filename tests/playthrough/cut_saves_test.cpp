@@ -1,3 +1,5 @@
+#include <fstream>
+#include <map>
 #include <set>
 
 #include "services/save_data.h"
@@ -7,6 +9,10 @@ namespace Testing {
 namespace {
 
 using namespace OvridGame::Managers;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::StartsWith;
 
 /// What a start finds of a Paint purchase: whether each of its three records shows it.
 struct Bought {
@@ -50,6 +56,76 @@ TEST_F(CutSavesTest, AKillAtAnyStepOfAPurchaseFindsItInTheWalletTheRingAndThePri
     }
     // The purchase is the tap's one commit of several files, so both moments are found.
     EXPECT_EQ(moments, (std::set<bool>{false, true}));
+}
+
+/// The system's disk, but for one file that it refuses to read, as it would another user's.
+class RefusingDisk final : public Disk {
+public:
+    explicit RefusingDisk(std::string refused) : _refused("/" + std::move(refused)) {}
+
+    std::optional<std::string> Read(const std::string& path) override {
+        if (path.ends_with(_refused)) throw std::system_error(EACCES, std::generic_category());
+        return _disk.Read(path);
+    }
+    void Create(const std::string& path) override { _disk.Create(path); }
+    void Append(const std::string& path, std::string_view text) override { _disk.Append(path, text); }
+    void SyncFile(const std::string& path) override { _disk.SyncFile(path); }
+    void SyncFolder(const std::string& folder) override { _disk.SyncFolder(folder); }
+    void Rename(const std::string& from, const std::string& to) override { _disk.Rename(from, to); }
+    void MoveWithoutReplacing(const std::string& from, const std::string& to) override {
+        _disk.MoveWithoutReplacing(from, to);
+    }
+    void Remove(const std::string& path) override { _disk.Remove(path); }
+    void RemoveFolder(const std::string& path) override { _disk.RemoveFolder(path); }
+    std::vector<std::string> List(const std::string& folder) override { return _disk.List(folder); }
+    Kind KindOf(const std::string& path) override { return _disk.KindOf(path); }
+
+private:
+    std::string _refused;
+    Disk& _disk = RealDisk();
+};
+
+TEST_F(CutSavesTest, PurchasesInARunThatCannotReadOneOfItsSavesLeaveTheDiskAtTheLastWholeMoment) {
+    const auto paintStep = [] {
+        return SaveData::Instance().GetUpgradeStep("Paint", {0.0f, 0.0f, -1}).updateIndex;
+    };
+    const auto savedFiles = [&] {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(game.PathOf(""))) {
+            const std::string name = entry.path().filename().string();
+            if (name != "analytics.jsonl") files[name] = game.ReadFile(name);
+        }
+        return files;
+    };
+    for (const char* refused : {"purchasedPigment.json", "savegame.json", "preferences.json"}) {
+        SCOPED_TRACE(refused);
+        game.KillOnceSaved();
+        std::filesystem::remove_all(game.PathOf(""));
+        std::filesystem::create_directory(game.PathOf(""));
+        PlayWithMoney(1000);
+        const float money = Money();
+        const std::string ring = Ring().GetPigmentIndex();
+        const int step = paintStep();
+        game.Quit();
+        const auto saved = savedFiles();
+
+        RefusingDisk disk(refused);
+        game.environment.disk = &disk;
+        Play();
+        for (int purchase = 0; purchase < 3; ++purchase) TapAt(Controls::Paint);
+        EXPECT_NE(Ring().GetPigmentIndex(), ring);
+        game.Quit();
+        const auto errors = game.TakeErrors();
+        EXPECT_THAT(errors,
+                    ElementsAre(AllOf(StartsWith(refused), EndsWith("nothing more is saved in this run"))));
+        EXPECT_EQ(savedFiles(), saved);
+
+        game.environment.disk = &RealDisk();
+        Play();
+        EXPECT_EQ(Money(), money);
+        EXPECT_EQ(Ring().GetPigmentIndex(), ring);
+        EXPECT_EQ(paintStep(), step);
+    }
 }
 
 }  // namespace

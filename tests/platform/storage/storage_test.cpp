@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <mutex>
 #include <semaphore>
 #include <set>
 #include <thread>
@@ -628,6 +629,27 @@ TEST_F(StorageTest, AKillAtAnyStepOfTheRetryAfterAFailurePastTheCommitPointLeave
     }
     EXPECT_THAT(moments, testing::IsSubsetOf({"111", "222", "332"}));
     EXPECT_EQ(game.ReadFile("a.json") + game.ReadFile("b.json") + game.ReadFile("c.json"), "332");
+}
+
+TEST_F(StorageTest, WhatIsWrittenIsHandedOverWhenTheFrameEndsAsOneCommit) {
+    std::mutex guard;
+    std::vector<WriteStep> steps;
+    game.App().Surroundings().writeFault = [&](WriteStep step) {
+        const std::lock_guard lock(guard);
+        steps.push_back(step);
+        return 0;
+    };
+    DataFiles::Write("a.json", "1");
+    DataFiles::Write("b.json", "1");
+    // Time enough for a writer that was handed anything to begin.
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    {
+        const std::lock_guard lock(guard);
+        EXPECT_THAT(steps, IsEmpty());
+    }
+    game.Step();
+    DataFiles::WaitForDisk();
+    EXPECT_EQ(std::count(steps.begin(), steps.end(), WriteStep::Commit), 1);
 }
 
 TEST_F(StorageTest, FramesHandOverWhileTheWriterTakesAndTheLastTextsLand) {
