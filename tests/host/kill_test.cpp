@@ -5,6 +5,8 @@
 #include <thread>
 
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/storage/disk_commit.h"
 #include "support/campaign.h"
@@ -93,6 +95,64 @@ TEST_F(KillTest, SavesThatTheGameCannotOpenAreLeftForTheNextStartThatCan) {
     const Json shop = read("liquidItemsState.json").at("purchaseStatuses");
     EXPECT_EQ(shop.at(1), 1);
     EXPECT_EQ(shop.at(2), 1);
+}
+
+TEST_F(KillTest, ARunThatCannotReadOneOfItsSavesReplacesNoneAndTheNextStartHasTheProgress) {
+    // Another user's file: the superuser reads any, so it plays another user for that run.
+    const bool isSuperuser = geteuid() == 0;
+    constexpr uid_t Nobody = 65534;
+    const std::filesystem::path home = game.PathOf("");
+    const std::filesystem::path folder = RealProgram::DataFolderIn(home);
+    const auto file = [&](const std::string& name) {
+        return (RealProgram::DataFolderIn("") / name).string();
+    };
+    /// Each file, with what identifies the copy on disk: replacing it makes a new one.
+    const auto everyFile = [&] {
+        std::map<std::string, std::pair<ino_t, std::string>> files;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            const std::string name = entry.path().filename().string();
+            struct stat status {};
+            stat(entry.path().c_str(), &status);
+            if (name != "analytics.jsonl") files[name] = {status.st_ino, game.ReadFile(file(name))};
+        }
+        return files;
+    };
+    for (const char* unreadable : {"purchasedPigment.json", "savegame.json", "preferences.json"}) {
+        SCOPED_TRACE(unreadable);
+        std::filesystem::remove_all(home);
+        std::filesystem::create_directories(folder);
+        game.WriteFile(file("preferences.json"), R"({"Money":700,"StartPrice":1})");
+        game.WriteFile(file("savegame.json"), R"({"ActiveColorType":0,"liquid_index_key":0})");
+        game.WriteFile(file("purchasedPigment.json"), R"({"colorIndex":[2,1,1,0,0]})");
+        game.WriteFile(file("liquidItemsState.json"), R"({"purchaseStatuses":[1,1,1]})");
+        if (isSuperuser) {
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(home))
+                ASSERT_EQ(chown(entry.path().c_str(), Nobody, Nobody), 0);
+            ASSERT_EQ(chown(home.c_str(), Nobody, Nobody), 0);
+            ASSERT_EQ(chown(game.PathOf(file(unreadable)).c_str(), 0, 0), 0);
+        }
+        std::filesystem::permissions(
+            game.PathOf(file(unreadable)),
+            isSuperuser ? std::filesystem::perms::owner_read | std::filesystem::perms::owner_write
+                        : std::filesystem::perms::none);
+        const auto saved = everyFile();
+        {
+            RealProgram program(MIXORA_PROGRAM, home, 0, isSuperuser ? Nobody : 0);
+            ASSERT_TRUE(program.WaitUntilPlayable());
+            EXPECT_TRUE(program.Stop(SIGTERM));
+        }
+        EXPECT_EQ(everyFile(), saved);
+
+        std::filesystem::permissions(game.PathOf(file(unreadable)), std::filesystem::perms::owner_read |
+                                                                        std::filesystem::perms::owner_write);
+        RealProgram program(MIXORA_PROGRAM, home);
+        ASSERT_TRUE(program.WaitUntilPlayable());
+        EXPECT_TRUE(program.Stop(SIGTERM));
+        const auto read = [&](const char* name) { return Json::parse(game.ReadFile(file(name))); };
+        EXPECT_GE(read("preferences.json").at("Money"), 700);
+        EXPECT_EQ(read("purchasedPigment.json").at("colorIndex"), Json({2, 1, 1, 0, 0}));
+        EXPECT_EQ(read("liquidItemsState.json").at("purchaseStatuses").at(2), 1);
+    }
 }
 
 }  // namespace

@@ -16,11 +16,19 @@ namespace Testing {
 
 using namespace std::chrono_literals;
 
-RealProgram::RealProgram(const char* program, const std::filesystem::path& dataHome, int fileLimit)
+RealProgram::RealProgram(const char* program, const std::filesystem::path& dataHome, int fileLimit,
+                         uid_t user)
     : _reports(DataFolderIn(dataHome) / "analytics.jsonl") {
     std::filesystem::remove(_reports);
     std::vector<std::string> words;
-    if (fileLimit > 0) words = {"prlimit", "--nofile=" + std::to_string(fileLimit)};
+    if (user != 0) {
+        const std::string id = std::to_string(user);
+        words = {"setpriv", "--reuid=" + id, "--regid=" + id, "--clear-groups"};
+    }
+    if (fileLimit > 0) {
+        words.emplace_back("prlimit");
+        words.push_back("--nofile=" + std::to_string(fileLimit));
+    }
     for (std::string word :
          {std::string("env"), std::string("SDL_VIDEODRIVER=offscreen"), std::string("ALSOFT_DRIVERS=null"),
           "XDG_DATA_HOME=" + dataHome.string(), std::string(program)}) {

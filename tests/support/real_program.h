@@ -12,8 +12,10 @@ namespace Testing {
 class RealProgram {
 public:
     /// The game's data folder is then `DataFolderIn(dataHome)`. A file limit other than 0 caps how many
-    /// files the program may hold open at once.
-    RealProgram(const char* program, const std::filesystem::path& dataHome, int fileLimit = 0);
+    /// files the program may hold open at once. A user other than 0 runs it as that user, which only the
+    /// superuser may ask.
+    RealProgram(const char* program, const std::filesystem::path& dataHome, int fileLimit = 0,
+                uid_t user = 0);
     RealProgram(const RealProgram&) = delete;
     RealProgram& operator=(const RealProgram&) = delete;
     ~RealProgram();
