@@ -43,7 +43,7 @@ private:
     void TestBody() override {}
 
     void Reopen() {
-        game.Kill();
+        game.KillOnceSaved();
         game.WriteFile("purchasedPigment.json", R"({"colorIndex":[0]})");
         game.WriteFile("savegame.json", "{}");
         PlayWithMoney(100000);
