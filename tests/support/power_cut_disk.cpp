@@ -1,0 +1,158 @@
+#include "support/power_cut_disk.h"
+
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <system_error>
+
+namespace Testing {
+
+FolderFiles FilesIn(const std::filesystem::path& folder) {
+    FolderFiles files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::string& text = files[entry.path().filename().string()];
+        if (!entry.is_regular_file() || entry.is_symlink()) {
+            text = "<no file>";
+            continue;
+        }
+        std::ifstream in(entry.path(), std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    return files;
+}
+
+void MakeFolder(const std::filesystem::path& folder, const FolderFiles& files) {
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    for (const auto& [name, text] : files) std::ofstream(folder / name, std::ios::binary) << text;
+}
+
+PowerCutDisk::PowerCutDisk(std::filesystem::path folder, Platform::Disk& disk)
+    : _disk(disk), _folder(std::move(folder)) {
+    for (const std::string& name : _disk.List(_folder.string())) {
+        const std::string path = (_folder / name).string();
+        if (_disk.KindOf(path) != Kind::File) continue;
+        const std::string text = _disk.Read(path).value_or("");
+        _durable[name] = _current[name] = _bodies.size();
+        _bodies.push_back({text, text});
+    }
+}
+
+std::optional<std::string> PowerCutDisk::NameOf(const std::string& path) const {
+    const std::string folder = _folder.string() + "/";
+    if (!path.starts_with(folder) || path.find('/', folder.size()) != std::string::npos) return std::nullopt;
+    return path.substr(folder.size());
+}
+
+void PowerCutDisk::Made(const std::string& path) {
+    const std::optional<std::string> name = NameOf(path);
+    if (!name || _current.contains(*name)) return;
+    _current[*name] = _bodies.size();
+    _unsynced.push_back({"", *name, _bodies.size()});
+    _bodies.emplace_back();
+}
+
+void PowerCutDisk::Moved(const std::string& from, const std::string& to) {
+    const std::optional<std::string> fromName = NameOf(from), toName = NameOf(to);
+    if (!fromName || !toName) return;
+    const auto moved = _current.find(*fromName);
+    if (moved == _current.end()) return;
+    _unsynced.push_back({*fromName, *toName});
+    const std::size_t body = moved->second;
+    _current.erase(moved);
+    _current[*toName] = body;
+}
+
+void PowerCutDisk::Create(const std::string& path) {
+    _disk.Create(path);
+    Made(path);
+    if (const auto name = NameOf(path)) _bodies[_current.at(*name)].text.clear();
+}
+
+void PowerCutDisk::Append(const std::string& path, std::string_view text) {
+    _disk.Append(path, text);
+    Made(path);
+    if (const auto name = NameOf(path)) _bodies[_current.at(*name)].text.append(text);
+}
+
+void PowerCutDisk::SyncFile(const std::string& path) {
+    _disk.SyncFile(path);
+    const auto name = NameOf(path);
+    if (!name || !_current.contains(*name)) return;
+    Body& body = _bodies[_current.at(*name)];
+    body.synced = body.text;
+}
+
+void PowerCutDisk::SyncFolder(const std::string& folder) {
+    _disk.SyncFolder(folder);
+    if (folder != _folder.string()) return;
+    _durable = _current;
+    _unsynced.clear();
+}
+
+void PowerCutDisk::Rename(const std::string& from, const std::string& to) {
+    _disk.Rename(from, to);
+    Moved(from, to);
+}
+
+void PowerCutDisk::MoveWithoutReplacing(const std::string& from, const std::string& to) {
+    _disk.MoveWithoutReplacing(from, to);
+    Moved(from, to);
+}
+
+void PowerCutDisk::Remove(const std::string& path) {
+    if (unremovable.contains(path)) throw std::system_error(EIO, std::generic_category());
+    _disk.Remove(path);
+    const auto name = NameOf(path);
+    if (!name || !_current.erase(*name)) return;
+    _unsynced.push_back({*name, ""});
+}
+
+std::set<FolderFiles> PowerCutDisk::Outcomes() const {
+    const std::size_t count = _unsynced.size();
+    if (count > 20) throw std::logic_error("Too many changes of names since the folder was last synced");
+    const auto shareAName = [](const NameChange& a, const NameChange& b) {
+        for (const std::string* name : {&a.from, &a.to}) {
+            if (!name->empty() && (*name == b.from || *name == b.to)) return true;
+        }
+        return false;
+    };
+    std::set<FolderFiles> outcomes;
+    for (std::size_t kept = 0; kept < (std::size_t(1) << count); ++kept) {
+        const auto isKept = [&](std::size_t change) { return (kept >> change & 1) != 0; };
+        // A change of a name reaches the disk only after the earlier changes of that name.
+        const auto isPossible = [&] {
+            for (std::size_t later = 0; later < count; ++later) {
+                for (std::size_t earlier = 0; earlier < later && isKept(later); ++earlier) {
+                    if (!isKept(earlier) && shareAName(_unsynced[earlier], _unsynced[later])) return false;
+                }
+            }
+            return true;
+        };
+        if (!isPossible()) continue;
+        Names names = _durable;
+        for (std::size_t change = 0; change < count; ++change) {
+            if (!isKept(change)) continue;
+            const NameChange& name = _unsynced[change];
+            const std::size_t body = name.from.empty() ? name.body : names.at(name.from);
+            names.erase(name.from);
+            if (!name.to.empty()) names[name.to] = body;
+        }
+        // Each file whose newest text is not synced may hold either.
+        std::vector<std::string> unsynced;
+        for (const auto& [name, body] : names) {
+            if (_bodies[body].text != _bodies[body].synced) unsynced.push_back(name);
+        }
+        for (std::size_t newer = 0; newer < (std::size_t(1) << unsynced.size()); ++newer) {
+            FolderFiles files;
+            for (const auto& [name, body] : names) files[name] = _bodies[body].synced;
+            for (std::size_t file = 0; file < unsynced.size(); ++file) {
+                if (newer >> file & 1) files[unsynced[file]] = _bodies[names.at(unsynced[file])].text;
+            }
+            outcomes.insert(std::move(files));
+        }
+    }
+    return outcomes;
+}
+
+}  // namespace Testing
