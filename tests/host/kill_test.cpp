@@ -19,6 +19,22 @@ namespace {
 using Json = nlohmann::json;
 using KillTest = GameTest;
 
+/// Plays a run that can read everything, and checks that it found the progress of 700 coins, a ring of
+/// five pigments and three containers bought.
+void ExpectANormalRunToKeepTheProgress(const TestGame& game, const std::filesystem::path& home) {
+    RealProgram program(MIXORA_PROGRAM, home);
+    ASSERT_TRUE(program.WaitUntilPlayable());
+    EXPECT_TRUE(program.Stop(SIGTERM));
+    const auto read = [&](const char* name) {
+        return Json::parse(game.ReadFile((RealProgram::DataFolderIn("") / name).string()));
+    };
+    EXPECT_GE(read("preferences.json").at("Money"), 700);
+    EXPECT_EQ(read("purchasedPigment.json").at("colorIndex"), Json({2, 1, 1, 0, 0}));
+    const Json shop = read("liquidItemsState.json").at("purchaseStatuses");
+    EXPECT_EQ(shop.at(1), 1);
+    EXPECT_EQ(shop.at(2), 1);
+}
+
 // With no input, the game writes as it starts and as it quits, so that is where the kills are aimed.
 TEST_F(KillTest, TheRealGameKilledAtRandomMomentsLeavesEveryFileWhole) {
     const std::filesystem::path home = game.PathOf("");
@@ -86,15 +102,7 @@ TEST_F(KillTest, SavesThatTheGameCannotOpenAreLeftForTheNextStartThatCan) {
     }
     EXPECT_EQ(everyFile(), saved);
 
-    RealProgram program(MIXORA_PROGRAM, home);
-    ASSERT_TRUE(program.WaitUntilPlayable());
-    EXPECT_TRUE(program.Stop(SIGTERM));
-    const auto read = [&](const char* name) { return Json::parse(game.ReadFile(file(name))); };
-    EXPECT_GE(read("preferences.json").at("Money"), 700);
-    EXPECT_EQ(read("purchasedPigment.json").at("colorIndex"), Json({2, 1, 1, 0, 0}));
-    const Json shop = read("liquidItemsState.json").at("purchaseStatuses");
-    EXPECT_EQ(shop.at(1), 1);
-    EXPECT_EQ(shop.at(2), 1);
+    ExpectANormalRunToKeepTheProgress(game, home);
 }
 
 TEST_F(KillTest, ARunThatCannotReadOneOfItsSavesReplacesNoneAndTheNextStartHasTheProgress) {
@@ -145,13 +153,7 @@ TEST_F(KillTest, ARunThatCannotReadOneOfItsSavesReplacesNoneAndTheNextStartHasTh
 
         std::filesystem::permissions(game.PathOf(file(unreadable)), std::filesystem::perms::owner_read |
                                                                         std::filesystem::perms::owner_write);
-        RealProgram program(MIXORA_PROGRAM, home);
-        ASSERT_TRUE(program.WaitUntilPlayable());
-        EXPECT_TRUE(program.Stop(SIGTERM));
-        const auto read = [&](const char* name) { return Json::parse(game.ReadFile(file(name))); };
-        EXPECT_GE(read("preferences.json").at("Money"), 700);
-        EXPECT_EQ(read("purchasedPigment.json").at("colorIndex"), Json({2, 1, 1, 0, 0}));
-        EXPECT_EQ(read("liquidItemsState.json").at("purchaseStatuses").at(2), 1);
+        ExpectANormalRunToKeepTheProgress(game, home);
     }
 }
 
