@@ -16,7 +16,7 @@ DiskWriter::~DiskWriter() {
     EndThread();
 }
 
-void DiskWriter::HandOver(DiskCommit::Changes changes, std::uint64_t commit, DiskCommit::WriteFault fault,
+void DiskWriter::HandOver(DiskCommit::Changes&& changes, std::uint64_t commit, DiskCommit::WriteFault fault,
                           const ThreadFault& threadFault) {
     std::unique_lock lock(_mutex);
     for (auto& [name, text] : changes) _queue.changes.insert_or_assign(name, std::move(text));

@@ -35,7 +35,7 @@ public:
     ~DiskWriter();
 
     /// Queues the changes as commit number `commit`, to be written with that fault hook.
-    void HandOver(DiskCommit::Changes changes, std::uint64_t commit, DiskCommit::WriteFault fault,
+    void HandOver(DiskCommit::Changes&& changes, std::uint64_t commit, DiskCommit::WriteFault fault,
                   const ThreadFault& threadFault);
 
     /// Waits until every commit handed over has been tried and, when `retryFailed` says so, gives one
