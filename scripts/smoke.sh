@@ -19,6 +19,24 @@ stop
 grep -qF '[0,0]' "$saves/purchasedPigment.json" || { echo "The tap on Paint bought nothing" >&2; exit 1; }
 echo "mixora runs"
 
+# With one save it cannot read (a folder in its place), the game plays and takes taps on Paint, but replaces
+# no file.
+saved() { find "$saves" -type f ! -name analytics.jsonl -printf '%i %p ' -exec md5sum {} \; | sort; }
+for unreadable in purchasedPigment.json savegame.json preferences.json; do
+    rm -rf "${saves:?}"/*
+    echo '{"Money":1000,"StartPrice":1}' >"$saves/preferences.json"
+    echo '{"colorIndex":[0]}' >"$saves/purchasedPigment.json"
+    echo '{"ActiveColorType":0}' >"$saves/savegame.json"
+    rm "$saves/$unreadable"
+    mkdir "$saves/$unreadable"
+    before=$(saved)
+    start mixora
+    for _ in 1 2 3; do tap 270 880 && sleep 0.3; done
+    stop "nothing more is saved in this run"
+    [[ $(saved) == "$before" ]] || { echo "A run that could not read $unreadable replaced a save" >&2; exit 1; }
+done
+echo "mixora saves nothing after a save it cannot read"
+
 for example in example_idle example_runner example_fsm; do
     start $example
     tap 270 600

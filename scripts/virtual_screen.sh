@@ -24,12 +24,19 @@ start() {
     sleep 2
 }
 
-# stop: asks it to quit. Fails unless it does so cleanly, with no error in its log.
+# stop [error]: asks it to quit. Fails unless it does so cleanly, with no error in its log but the one
+# given, which must be there.
 stop() {
     local status=0
     kill "$program_id" && wait "$program_id" || status=1
     program_id=
-    if ((status != 0)) || grep -q '^error' "$scratch/log"; then
+    if [[ -n ${1:-} ]]; then
+        grep -qF "$1" "$scratch/log" || status=1
+        grep '^error' "$scratch/log" | grep -qvF "$1" && status=1
+    elif grep -q '^error' "$scratch/log"; then
+        status=1
+    fi
+    if ((status != 0)); then
         cat "$scratch/log" >&2
         return 1
     fi
