@@ -31,8 +31,8 @@ struct DeviceInfo {
 /// a test sets what it needs.
 struct Environment {
     std::string dataFolder;  ///< Where saves live; no trailing slash.
-    /// When set, asked before each step of a write, on the thread that writes: an `errno` value fails the
-    /// step, 0 lets it run.
+    /// When set, asked before each step of the saves' disk work, on the thread that does it: an `errno`
+    /// value fails the step, 0 lets it run.
     std::function<int(WriteStep)> writeFault;
     /// When set, asked before the saves start a thread of their own: an `errno` value makes the start
     /// fail as the system would.
