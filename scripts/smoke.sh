@@ -37,6 +37,26 @@ for unreadable in purchasedPigment.json savegame.json preferences.json; do
 done
 echo "mixora saves nothing after a save it cannot read"
 
+# A folder copied from elsewhere, with a journal that names files outside it, or a folder where the game
+# writes its ring before it takes its place: nothing outside changes, and a purchase reaches the disk.
+for odd in journal folder; do
+    rm -rf "${saves:?}"/*
+    echo kept >"$scratch/OvridGame/victim.txt"
+    if [[ $odd == journal ]]; then
+        echo '{"replace":[],"delete":["../victim.txt","../../OvridGame/victim.txt"]}' >"$saves/commit.journal"
+    else
+        mkdir -p "$saves/purchasedPigment.json.tmp/inside"
+    fi
+    start mixora
+    timeout 60 bash -c "until [[ -e '$saves/analytics.jsonl' ]]; do sleep 0.1; done"
+    tap 270 880
+    sleep 1
+    stop
+    [[ -f $scratch/OvridGame/victim.txt && $(<"$scratch/OvridGame/victim.txt") == kept ]] || { echo "A $odd in the saves reached outside" >&2; exit 1; }
+    grep -qF '[0,0]' "$saves/purchasedPigment.json" || { echo "With a $odd in the saves, Paint saved nothing" >&2; exit 1; }
+done
+echo "mixora saves beside what a folder from elsewhere holds"
+
 for example in example_idle example_runner example_fsm; do
     start $example
     tap 270 600
