@@ -147,7 +147,7 @@ TEST_F(ShopTest, NothingBoughtIsLostToAnOddSave) {
          {Case{"[1,0,1]", 2, 2, {0, 2}}, Case{"[1,7,-1,1]", 0, 0, {0, 3}}, Case{"[1]", 1, 1, {0, 1}},
           Case{"[1,1]", 18, 0, {0, 1}}, Case{"[]", -1, 0, {0}}}) {
         SCOPED_TRACE(odd.statuses);
-        game.Kill();
+        game.KillOnceSaved();
         game.WriteFile("liquidItemsState.json", fmt::format(R"({{"purchaseStatuses":{}}})", odd.statuses));
         game.WriteFile("savegame.json", fmt::format(R"({{"liquid_index_key":{}}})", odd.savedIndex));
         Play();
