@@ -63,9 +63,10 @@ std::set<std::string> NamesIn(const std::filesystem::path& folder) {
 }
 
 TEST_F(StorageTest, PreferencesReachTheDiskOnFlushBackgroundAndQuitButNotOnAKill) {
-    // On a slow disk, a kill straight after the hand-over stops the commit before it lands.
+    // On a slow disk, a kill straight after the hand-over stops the commit before it lands, even on a
+    // busy machine.
     const auto slowDisk = [](WriteStep step) {
-        if (step == WriteStep::SyncFile) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        if (step == WriteStep::SyncFile) std::this_thread::sleep_for(std::chrono::milliseconds(200));
         return 0;
     };
     const std::function<void()> flushes[] = {[&] {
