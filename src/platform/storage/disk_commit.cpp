@@ -9,15 +9,19 @@
 namespace Platform {
 namespace {
 
+std::string PathIn(const std::string& folder, std::string_view name, std::string_view suffix = {}) {
+    std::string path;
+    path.reserve(folder.size() + name.size() + suffix.size() + 1);
+    return path.append(folder).append("/").append(name).append(suffix);
+}
+
 struct Place {
     Disk& disk;
     const std::string& folder;
     const DiskCommit::WriteFault& fault;
 
     std::string Path(std::string_view name, std::string_view suffix = {}) const {
-        std::string path;
-        path.reserve(folder.size() + name.size() + suffix.size() + 1);
-        return path.append(folder).append("/").append(name).append(suffix);
+        return PathIn(folder, name, suffix);
     }
 
     void Begin(WriteStep step) const {
@@ -223,12 +227,12 @@ std::vector<LogEntry> DiskCommit::Recover(const std::string& folder, const Write
 
 std::string DiskCommit::KeepAside(const std::string& folder, std::string_view name, Disk& disk) {
     constexpr int MostCopies = 100;
-    const std::string path = fmt::format("{}/{}", folder, name);
+    const std::string path = PathIn(folder, name);
     for (int number = 1; number <= MostCopies; ++number) {
         std::string kept =
             number == 1 ? fmt::format("{}.damaged", name) : fmt::format("{}.damaged.{}", name, number);
         try {
-            disk.MoveWithoutReplacing(path, fmt::format("{}/{}", folder, kept));
+            disk.MoveWithoutReplacing(path, PathIn(folder, kept));
             return kept;
         } catch (const std::system_error& error) {
             if (error.code().value() != EEXIST) throw;
