@@ -1,0 +1,115 @@
+#include "support/system_calls.h"
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+
+#include <fmt/format.h>
+#include <unistd.h>
+
+// The linker's `--wrap` sends the program's calls of each function to `__wrap_` it, and its calls of
+// `__real_` it to the C library's.
+extern "C" {
+int __real_fsync(int descriptor);
+int __real_renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned flags);
+int __real_link(const char* from, const char* to);
+}
+
+namespace Testing {
+namespace {
+
+struct State {
+    std::mutex mutex;
+    bool isActive = false;
+    std::array<int, 3> errors{};
+    std::vector<std::string> synced;
+};
+
+/// Never destroyed, so that a thread still running at the exit finds it.
+State& Shared() {
+    static State& state = *new State;
+    return state;
+}
+
+/// The error that the call is to fail with, or 0.
+int ErrorFor(SystemCall call) {
+    State& state = Shared();
+    const std::lock_guard lock(state.mutex);
+    return state.isActive ? state.errors[static_cast<std::size_t>(call)] : 0;
+}
+
+int Fails(int error) {
+    errno = error;
+    return -1;
+}
+
+std::string PathOf(int descriptor) {
+    std::array<char, 4096> path;
+    const ssize_t size =
+        readlink(fmt::format("/proc/self/fd/{}", descriptor).c_str(), path.data(), path.size());
+    if (size < 0 || static_cast<std::size_t>(size) == path.size())
+        return fmt::format("<descriptor {}>", descriptor);
+    return std::string(path.data(), static_cast<std::size_t>(size));
+}
+
+}  // namespace
+
+SystemCalls::SystemCalls() {
+    State& state = Shared();
+    const std::lock_guard lock(state.mutex);
+    if (state.isActive) throw std::logic_error("Only one SystemCalls at a time");
+    state.isActive = true;
+}
+
+SystemCalls::~SystemCalls() {
+    State& state = Shared();
+    const std::lock_guard lock(state.mutex);
+    state.isActive = false;
+    state.errors = {};
+    state.synced.clear();
+}
+
+void SystemCalls::Fail(SystemCall call, int error) {
+    State& state = Shared();
+    const std::lock_guard lock(state.mutex);
+    state.errors[static_cast<std::size_t>(call)] = error;
+}
+
+std::vector<std::string> SystemCalls::Synced() const {
+    State& state = Shared();
+    const std::lock_guard lock(state.mutex);
+    return state.synced;
+}
+
+}  // namespace Testing
+
+using Testing::SystemCall;
+
+extern "C" {
+
+int __wrap_fsync(int descriptor) {
+    Testing::State& state = Testing::Shared();
+    int error = 0;
+    {
+        const std::lock_guard lock(state.mutex);
+        if (state.isActive) {
+            state.synced.push_back(Testing::PathOf(descriptor));
+            error = state.errors[static_cast<std::size_t>(SystemCall::Fsync)];
+        }
+    }
+    return error ? Testing::Fails(error) : __real_fsync(descriptor);
+}
+
+int __wrap_renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned flags) {
+    if (const int error = Testing::ErrorFor(SystemCall::Renameat2)) return Testing::Fails(error);
+    return __real_renameat2(fromFolder, from, toFolder, to, flags);
+}
+
+int __wrap_link(const char* from, const char* to) {
+    if (const int error = Testing::ErrorFor(SystemCall::Link)) return Testing::Fails(error);
+    return __real_link(from, to);
+}
+}
