@@ -15,6 +15,7 @@
 #include "platform/storage/json_file.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/save_game.h"
+#include "support/system_calls.h"
 #include "support/test_game.h"
 
 namespace Testing {
@@ -220,6 +221,54 @@ TEST_F(StorageTest, AFileThatHoldsNoRecordIsKeptAsDamagedAndReadAsMissing) {
     EXPECT_TRUE(game.ReadFile("pouch.json.damaged") == texts[0]);
     EXPECT_FALSE(JsonFile::Read<Pouch>("/pouch.json"));
     EXPECT_THAT(game.TakeWarnings(), IsEmpty());
+}
+
+TEST_F(StorageTest, ADamagedFileIsKeptUnderTheNextFreeNameOnAnyFileSystemAndSavingGoesOn) {
+    const struct {
+        const char* what;
+        bool canOnlyReplace;
+        int copiesKept;
+        const char* keptAs;
+    } cases[] = {
+        {"a file system that can neither rename without replacing nor link", true, 0, "pouch.json.damaged"},
+        {"a hundred copies kept already", false, 100, "pouch.json.damaged.101"}};
+    const std::string damaged = R"({"weight":)";
+    for (const auto& [what, canOnlyReplace, copiesKept, keptAs] : cases) {
+        SCOPED_TRACE(what);
+        game.Kill();
+        for (const std::string& name : NamesIn(game.PathOf(""))) {
+            if (name.starts_with("pouch.json")) std::filesystem::remove(game.PathOf(name));
+        }
+        std::map<std::string, std::string> older;
+        for (int copy = 1; copy <= copiesKept; ++copy) {
+            const std::string name =
+                copy == 1 ? "pouch.json.damaged" : fmt::format("pouch.json.damaged.{}", copy);
+            older[name] = fmt::format("copy {}", copy);
+            game.WriteFile(name, older[name]);
+        }
+        game.WriteFile("pouch.json", damaged);
+        game.Start({});
+        SystemCalls calls;
+        if (canOnlyReplace) {
+            calls.Fail(SystemCall::Renameat2, EINVAL);
+            calls.Fail(SystemCall::Link, EPERM);
+        }
+
+        EXPECT_FALSE(JsonFile::Read<Pouch>("pouch.json"));
+        EXPECT_FALSE(exists(game.PathOf("pouch.json")));
+        EXPECT_EQ(game.ReadFile(keptAs), damaged);
+        EXPECT_THAT(game.TakeWarnings(), ElementsAre(HasSubstr(keptAs)));
+
+        JsonFile::Write("pouch.json", Pouch{3.0f});
+        game.Step();
+        game.KillOnceSaved();
+        game.Start({});
+        EXPECT_EQ(JsonFile::Read<Pouch>("pouch.json").value_or(Pouch()).weight, 3.0f);
+        EXPECT_EQ(game.ReadFile(keptAs), damaged);
+        for (const auto& [name, text] : older) EXPECT_EQ(game.ReadFile(name), text) << name;
+        EXPECT_THAT(game.TakeWarnings(), IsEmpty());
+        EXPECT_THAT(game.TakeErrors(), IsEmpty());
+    }
 }
 
 TEST_F(StorageTest, NoTextThatIsSavedCanDamageItsFile) {
