@@ -2,7 +2,7 @@
 
 #include <array>
 #include <cerrno>
-#include <cstdio>
+#include <cstddef>
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -11,12 +11,14 @@
 #include <unistd.h>
 
 // The linker's `--wrap` sends the program's calls of each function to `__wrap_` it, and its calls of
-// `__real_` it to the C library's.
+// `__real_` it to the C library's: the names are the linker's.
+// NOLINTBEGIN(bugprone-reserved-identifier)
 extern "C" {
 int __real_fsync(int descriptor);
 int __real_renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned flags);
 int __real_link(const char* from, const char* to);
 }
+// NOLINTEND(bugprone-reserved-identifier)
 
 namespace Testing {
 namespace {
@@ -88,6 +90,7 @@ std::vector<std::string> SystemCalls::Synced() const {
 
 using Testing::SystemCall;
 
+// NOLINTBEGIN(bugprone-reserved-identifier)
 extern "C" {
 
 int __wrap_fsync(int descriptor) {
@@ -113,3 +116,4 @@ int __wrap_link(const char* from, const char* to) {
     return __real_link(from, to);
 }
 }
+// NOLINTEND(bugprone-reserved-identifier)
