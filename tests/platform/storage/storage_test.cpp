@@ -793,6 +793,16 @@ TEST_F(StorageTest, WhatIsNoFileAtASaveNameIsLeftAloneAndNothingMoreIsSaved) {
             EXPECT_THAT(NamesIn(game.PathOf("")), ElementsAre("preferences.json", "savegame.json"));
         }
     }
+
+    // A link to a file is read as the file.
+    game.KillOnceSaved();
+    const std::filesystem::path elsewhere = game.PathOf("").concat(".elsewhere");
+    std::ofstream(elsewhere, std::ios::binary) << progress;
+    std::filesystem::remove(game.PathOf("savegame.json"));
+    std::filesystem::create_symlink(elsewhere, game.PathOf("savegame.json"));
+    game.Start({});
+    EXPECT_EQ(SaveGame::Load("Money", 0.0f), 700.0f);
+    std::filesystem::remove(elsewhere);
 }
 
 /// The system's disk, on which nothing can be kept aside.
