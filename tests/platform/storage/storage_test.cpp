@@ -741,6 +741,7 @@ TEST_F(StorageTest, FramesHandOverWhileTheWriterTakesAndTheLastTextsLand) {
 // alone.
 TEST_F(StorageTest, ASecondCopyOfTheGameOnTheFolderSavesNothingAndTheFirstCopysStoryStands) {
     game.Kill();
+    game.WriteFile("pouch.json", "[damaged");
     int started[2], go[2];
     ASSERT_EQ(pipe(started), 0);
     ASSERT_EQ(pipe(go), 0);
@@ -752,6 +753,8 @@ TEST_F(StorageTest, ASecondCopyOfTheGameOnTheFolderSavesNothingAndTheFirstCopysS
         char signal = id;
         if (write(started[1], &signal, 1) != 1) std::_Exit(90);
         if (waits && read(go[0], &signal, 1) != 1) std::_Exit(91);
+        // The first copy may be replacing a file that the second finds damaged.
+        if (!waits && JsonFile::Read<Pouch>("pouch.json")) std::_Exit(92);
         for (int frame = 0; frame < frames; ++frame) {
             for (const char* name : {"a.json", "b.json"})
                 DataFiles::Write(name, fmt::format("{} {}", id, frame));
@@ -782,6 +785,7 @@ TEST_F(StorageTest, ASecondCopyOfTheGameOnTheFolderSavesNothingAndTheFirstCopysS
 
     EXPECT_EQ(game.ReadFile("a.json"), "A 999");
     EXPECT_EQ(game.ReadFile("b.json"), "A 999");
+    EXPECT_EQ(game.ReadFile("pouch.json"), "[damaged");
     // The next start has the folder to itself again.
     game.Start({});
     DataFiles::Write("a.json", "C");
@@ -838,6 +842,16 @@ TEST_F(StorageTest, WhatIsNoFileAtASaveNameIsLeftAloneAndNothingMoreIsSaved) {
             EXPECT_THAT(NamesIn(game.PathOf("")), ElementsAre("preferences.json", "savegame.json"));
         }
     }
+
+    // A link to a file is read as the file.
+    game.KillOnceSaved();
+    const std::filesystem::path elsewhere = game.PathOf("").concat(".elsewhere");
+    std::ofstream(elsewhere, std::ios::binary) << progress;
+    std::filesystem::remove(game.PathOf("savegame.json"));
+    std::filesystem::create_symlink(elsewhere, game.PathOf("savegame.json"));
+    game.Start({});
+    EXPECT_EQ(SaveGame::Load("Money", 0.0f), 700.0f);
+    std::filesystem::remove(elsewhere);
 }
 
 /// The system's disk, on which nothing can be kept aside.
