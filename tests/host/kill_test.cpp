@@ -138,6 +138,10 @@ TEST_F(KillTest, ARunThatCannotReadOneOfItsSavesReplacesNoneAndTheNextStartHasTh
                 ASSERT_EQ(chown(entry.path().c_str(), Nobody, Nobody), 0);
             ASSERT_EQ(chown(home.c_str(), Nobody, Nobody), 0);
             ASSERT_EQ(chown(game.PathOf(file(unreadable)).c_str(), 0, 0), 0);
+            if (!RealProgram::CanWriteIn(Nobody, folder)) {
+                GTEST_SKIP() << "The user " << Nobody << " cannot reach the temporary folder "
+                             << home.string() << ", so the game cannot be run as another user";
+            }
         }
         std::filesystem::permissions(
             game.PathOf(file(unreadable)),

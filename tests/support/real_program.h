@@ -13,7 +13,8 @@ class RealProgram {
 public:
     /// The game's data folder is then `DataFolderIn(dataHome)`. A file limit other than 0 caps how many
     /// files the program may hold open at once. A user other than 0 runs it as that user, which only the
-    /// superuser may ask.
+    /// superuser may ask: it runs a copy in a temporary folder, which that user can reach wherever the
+    /// program was built.
     RealProgram(const char* program, const std::filesystem::path& dataHome, int fileLimit = 0,
                 uid_t user = 0);
     RealProgram(const RealProgram&) = delete;
@@ -23,6 +24,9 @@ public:
     static std::filesystem::path DataFolderIn(const std::filesystem::path& dataHome) {
         return dataHome / "OvridGame" / "Mixora";
     }
+
+    /// Whether that user may enter the folder and write in it, as a run of theirs on it would.
+    [[nodiscard]] static bool CanWriteIn(uid_t user, const std::filesystem::path& folder);
 
     /// Polls for up to a minute; returns whether `done` came true.
     [[nodiscard]] static bool WaitUntil(const std::function<bool()>& done);
@@ -38,6 +42,8 @@ public:
 
 private:
     std::filesystem::path _reports;
+    /// Holds the copy of the program that another user runs; empty when it runs as it was built.
+    std::filesystem::path _copyFolder;
     pid_t _process = 0;
 };
 
