@@ -96,7 +96,7 @@ TEST_F(KillTest, SavesThatTheGameCannotOpenAreLeftForTheNextStartThatCan) {
 
     // With so few descriptors it can draw and play, but neither read its saves nor write them.
     {
-        RealProgram starved(MIXORA_PROGRAM, home, 5);
+        RealProgram starved(MIXORA_PROGRAM, home, {.files = 5});
         std::this_thread::sleep_for(std::chrono::seconds(2));
         EXPECT_TRUE(starved.Stop(SIGTERM));
     }
@@ -149,7 +149,7 @@ TEST_F(KillTest, ARunThatCannotReadOneOfItsSavesReplacesNoneAndTheNextStartHasTh
                         : std::filesystem::perms::none);
         const auto saved = everyFile();
         {
-            RealProgram program(MIXORA_PROGRAM, home, 0, isSuperuser ? Nobody : 0);
+            RealProgram program(MIXORA_PROGRAM, home, {.user = isSuperuser ? Nobody : 0});
             ASSERT_TRUE(program.WaitUntilPlayable());
             EXPECT_TRUE(program.Stop(SIGTERM));
         }
