@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <utility>
@@ -13,6 +14,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 namespace Testing {
@@ -158,6 +160,15 @@ std::string RealProgram::Log() const {
     return {std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>()};
 }
 
+std::vector<std::string> RealProgram::Errors() const {
+    std::vector<std::string> errors;
+    std::istringstream log(Log());
+    for (std::string line; std::getline(log, line);) {
+        if (line.starts_with("error")) errors.push_back(line);
+    }
+    return errors;
+}
+
 void RealProgram::Send(int signal) const {
     if (_process != 0) kill(_process, signal);
 }
@@ -175,6 +186,28 @@ bool RealProgram::Stop(int signal) {
     waitpid(std::exchange(_process, 0), &status, 0);
     std::cerr << Log();
     return inTime && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+FolderState StateOf(const std::filesystem::path& folder) {
+    FolderState state;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        struct stat status {};
+        if (name == "analytics.jsonl" || lstat(entry.path().c_str(), &status) != 0) continue;
+        std::string what;
+        if (S_ISREG(status.st_mode)) {
+            std::ifstream file(entry.path());
+            what.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        } else if (S_ISLNK(status.st_mode)) {
+            what = "a link to " + std::filesystem::read_symlink(entry.path()).string();
+        } else {
+            what = S_ISDIR(status.st_mode)    ? "a folder"
+                   : S_ISFIFO(status.st_mode) ? "a pipe"
+                                              : "something else";
+        }
+        state[name] = {status.st_ino, std::move(what)};
+    }
+    return state;
 }
 
 }  // namespace Testing

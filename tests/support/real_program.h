@@ -2,7 +2,10 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <sys/types.h>
 
@@ -45,6 +48,8 @@ public:
     double PeakMemoryMiB() const;
     /// What it has written to standard error so far.
     std::string Log() const;
+    /// The lines of that which report an error.
+    std::vector<std::string> Errors() const;
 
     void Send(int signal) const;
     /// Sends the signal and waits up to a minute for the end; then kills it. True for a clean exit in
@@ -59,5 +64,10 @@ private:
     std::filesystem::path _scratch;
     pid_t _process = 0;
 };
+
+/// Each thing in the folder but the analytics log, which every run may add to: its inode, which replacing
+/// it changes, and its text, or what it is when it is no file. Nothing in it is opened but a file.
+using FolderState = std::map<std::string, std::pair<ino_t, std::string>>;
+FolderState StateOf(const std::filesystem::path& folder);
 
 }  // namespace Testing
