@@ -3,6 +3,7 @@
 #include <set>
 
 #include "services/save_data.h"
+#include "support/passing_disk.h"
 #include "support/shipped_game.h"
 
 namespace Testing {
@@ -59,30 +60,17 @@ TEST_F(CutSavesTest, AKillAtAnyStepOfAPurchaseFindsItInTheWalletTheRingAndThePri
 }
 
 /// The system's disk, but for one file that it refuses to read, as it would another user's.
-class RefusingDisk final : public Disk {
+class RefusingDisk final : public PassingDisk {
 public:
     explicit RefusingDisk(std::string refused) : _refused("/" + std::move(refused)) {}
 
-    std::optional<std::string> Read(const std::string& path) override {
+    std::optional<std::string> Read(const std::string& path, std::size_t mostBytes) override {
         if (path.ends_with(_refused)) throw std::system_error(EACCES, std::generic_category());
-        return _disk.Read(path);
+        return PassingDisk::Read(path, mostBytes);
     }
-    void Create(const std::string& path) override { _disk.Create(path); }
-    void Append(const std::string& path, std::string_view text) override { _disk.Append(path, text); }
-    void SyncFile(const std::string& path) override { _disk.SyncFile(path); }
-    void SyncFolder(const std::string& folder) override { _disk.SyncFolder(folder); }
-    void Rename(const std::string& from, const std::string& to) override { _disk.Rename(from, to); }
-    void MoveWithoutReplacing(const std::string& from, const std::string& to) override {
-        _disk.MoveWithoutReplacing(from, to);
-    }
-    void Remove(const std::string& path) override { _disk.Remove(path); }
-    void RemoveFolder(const std::string& path) override { _disk.RemoveFolder(path); }
-    std::vector<std::string> List(const std::string& folder) override { return _disk.List(folder); }
-    Kind KindOf(const std::string& path) override { return _disk.KindOf(path); }
 
 private:
     std::string _refused;
-    Disk& _disk = RealDisk();
 };
 
 TEST_F(CutSavesTest, PurchasesInARunThatCannotReadOneOfItsSavesLeaveTheDiskAtTheLastWholeMoment) {

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <mutex>
 #include <stdexcept>
 #include <system_error>
 
@@ -32,7 +33,7 @@ PowerCutDisk::PowerCutDisk(std::filesystem::path folder, Platform::Disk& disk)
     for (const std::string& name : _disk.List(_folder.string())) {
         const std::string path = (_folder / name).string();
         if (_disk.KindOf(path) != Kind::File) continue;
-        const std::string text = _disk.Read(path).value_or("");
+        const std::string text = _disk.Read(path, Platform::AnySize).value_or("");
         _durable[name] = _current[name] = _bodies.size();
         _bodies.push_back({text, text});
     }
@@ -64,18 +65,21 @@ void PowerCutDisk::Moved(const std::string& from, const std::string& to) {
 }
 
 void PowerCutDisk::Create(const std::string& path) {
+    const std::lock_guard lock(_mutex);
     _disk.Create(path);
     Made(path);
     if (const auto name = NameOf(path)) _bodies[_current.at(*name)].text.clear();
 }
 
 void PowerCutDisk::Append(const std::string& path, std::string_view text) {
+    const std::lock_guard lock(_mutex);
     _disk.Append(path, text);
     Made(path);
     if (const auto name = NameOf(path)) _bodies[_current.at(*name)].text.append(text);
 }
 
 void PowerCutDisk::SyncFile(const std::string& path) {
+    const std::lock_guard lock(_mutex);
     _disk.SyncFile(path);
     const auto name = NameOf(path);
     if (!name || !_current.contains(*name)) return;
@@ -84,6 +88,9 @@ void PowerCutDisk::SyncFile(const std::string& path) {
 }
 
 void PowerCutDisk::SyncFolder(const std::string& folder) {
+    const std::lock_guard lock(_mutex);
+    if (failingFolderSync > 0 && --failingFolderSync == 0)
+        throw std::system_error(EIO, std::generic_category());
     _disk.SyncFolder(folder);
     if (folder != _folder.string()) return;
     _durable = _current;
@@ -91,16 +98,13 @@ void PowerCutDisk::SyncFolder(const std::string& folder) {
 }
 
 void PowerCutDisk::Rename(const std::string& from, const std::string& to) {
+    const std::lock_guard lock(_mutex);
     _disk.Rename(from, to);
     Moved(from, to);
 }
 
-void PowerCutDisk::MoveWithoutReplacing(const std::string& from, const std::string& to) {
-    _disk.MoveWithoutReplacing(from, to);
-    Moved(from, to);
-}
-
 void PowerCutDisk::Remove(const std::string& path) {
+    const std::lock_guard lock(_mutex);
     if (unremovable.contains(path)) throw std::system_error(EIO, std::generic_category());
     _disk.Remove(path);
     const auto name = NameOf(path);
@@ -109,6 +113,7 @@ void PowerCutDisk::Remove(const std::string& path) {
 }
 
 std::set<FolderFiles> PowerCutDisk::Outcomes() const {
+    const std::lock_guard lock(_mutex);
     const std::size_t count = _unsynced.size();
     if (count > 20) throw std::logic_error("Too many changes of names since the folder was last synced");
     const auto shareAName = [](const NameChange& a, const NameChange& b) {

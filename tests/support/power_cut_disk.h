@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <set>
 #include <string>
 #include <vector>
@@ -25,7 +26,7 @@ void MakeFolder(const std::filesystem::path& folder, const FolderFiles& files);
 /// was never synced. A name made, renamed or removed is durable once the folder is synced after it;
 /// until then those that are not may reach the disk in any order, a rename whole, but one name's in
 /// the order they were made. Only files are followed: anything else in the folder, and everything
-/// outside it, is left out.
+/// outside it, is left out. Any thread may call it.
 class PowerCutDisk final : public Platform::Disk {
 public:
     explicit PowerCutDisk(std::filesystem::path folder, Platform::Disk& disk = Platform::RealDisk());
@@ -35,14 +36,19 @@ public:
 
     /// Paths whose removal fails with `EIO`, doing nothing.
     std::set<std::string> unremovable;
+    /// When more than 0, that folder sync from now on fails with `EIO` and makes nothing durable: 1 for
+    /// the next.
+    std::size_t failingFolderSync = 0;
 
-    std::optional<std::string> Read(const std::string& path) override { return _disk.Read(path); }
+    std::unique_ptr<Hold> HoldFolder(const std::string& folder) override { return _disk.HoldFolder(folder); }
+    std::optional<std::string> Read(const std::string& path, std::size_t mostBytes) override {
+        return _disk.Read(path, mostBytes);
+    }
     void Create(const std::string& path) override;
     void Append(const std::string& path, std::string_view text) override;
     void SyncFile(const std::string& path) override;
     void SyncFolder(const std::string& folder) override;
     void Rename(const std::string& from, const std::string& to) override;
-    void MoveWithoutReplacing(const std::string& from, const std::string& to) override;
     void Remove(const std::string& path) override;
     void RemoveFolder(const std::string& path) override { _disk.RemoveFolder(path); }
     std::vector<std::string> List(const std::string& folder) override { return _disk.List(folder); }
@@ -68,6 +74,8 @@ private:
 
     Platform::Disk& _disk;
     std::filesystem::path _folder;
+    /// Guards the model.
+    mutable std::mutex _mutex;
     std::vector<Body> _bodies;
     Names _durable, _current;
     std::vector<NameChange> _unsynced;

@@ -13,6 +13,7 @@
 #include "platform/core/service.h"
 #include "platform/storage/disk_commit.h"
 #include "platform/storage/disk_writer.h"
+#include "platform/storage/file_handle.h"
 
 namespace Platform {
 namespace {
@@ -24,6 +25,7 @@ public:
     SaveFolder()
         : _folder(Application::Current().Surroundings().dataFolder),
           _disk(*Application::Current().Surroundings().disk) {
+        if (_folder.empty() || !HoldFolder()) return;
         // Before anything is read, a commit that a kill cut short is completed or discarded.
         try {
             for (const LogEntry& warning : DiskCommit::Recover(_folder, Fault(), _disk))
@@ -52,7 +54,7 @@ public:
         if (const auto latest = _latest.find(name); latest != _latest.end()) return latest->second.text;
         if (!_canRead || _leftAlone.contains(name) || _folder.empty()) return std::nullopt;
         try {
-            return _disk.Read(PathOf(name));
+            return _disk.Read(PathOf(name), AnySize);
         } catch (const std::system_error& error) {
             // What the game writes from now on may belong with what this file holds.
             _leftAlone.emplace(name);
@@ -68,14 +70,19 @@ public:
     }
 
     void SetAside(std::string_view name, std::string_view reason) {
+        if (!_isAlone) {
+            // Another copy may be replacing it this very moment.
+            _leftAlone.emplace(name);
+            return Log::Warning("{} is damaged ({}) and is left as it is", name, reason);
+        }
         try {
             const std::string kept = DiskCommit::KeepAside(_folder, name, _disk);
             Log::Warning("{} is damaged ({}) and has been kept as {}", name, reason, kept);
-        } catch (const std::system_error&) {
+        } catch (const std::system_error& error) {
+            // What the game writes from now on would replace it while the other files kept their story.
             _leftAlone.emplace(name);
-            Log::Warning(
-                "{} is damaged ({}) and could not be kept aside, so it is left as it is for this run", name,
-                reason);
+            StopSaving(fmt::format("{} is damaged ({}) and could not be kept aside ({}): it is left as it is",
+                                   name, reason, error.what()));
         }
     }
 
@@ -120,6 +127,22 @@ private:
         return *_writer;
     }
 
+    /// Takes the folder for this run alone; false when it cannot be had, and nothing is to be saved.
+    bool HoldFolder() {
+        try {
+            _hold = _disk.HoldFolder(_folder);
+            if (_hold) return _isAlone = true;
+            StopSaving(fmt::format("Another copy of the game is using the saves in \"{}\"", _folder));
+        } catch (const std::system_error& error) {
+            // No folder holds no save, and each commit reports what it finds.
+            if (MeansMissing(error.code().value())) return true;
+            StopSaving(
+                fmt::format("The saves in \"{}\" could not be held for this copy of the game alone ({})",
+                            _folder, error.what()));
+        }
+        return false;
+    }
+
     /// From now on nothing is committed, so that the disk keeps the last moment it holds whole. What is
     /// written stays in memory, and reads see it.
     void StopSaving(const std::string& why) {
@@ -141,6 +164,10 @@ private:
 
     std::string _folder;
     Disk& _disk;
+    /// The folder is this run's alone while it lasts.
+    std::unique_ptr<Disk::Hold> _hold;
+    /// Whether it is held, so that files in it may be moved.
+    bool _isAlone = false;
     std::map<std::string, Latest, std::less<>> _latest;
     /// Files that are there but could not be read or kept aside: they stay as they are.
     std::set<std::string, std::less<>> _leftAlone;

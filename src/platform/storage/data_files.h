@@ -9,12 +9,14 @@
 /// Writes and deletes are held in memory and reads see them at once. Everything written in one frame
 /// reaches the disk as one commit, on a thread of its own: a kill at any instant leaves the files of one
 /// moment, and may lose the last frames, never part of one. Trouble is logged, and the game plays on.
-/// From the moment a file that is there cannot be read, nothing more is committed in the run, so that
-/// the disk keeps one story.
+/// From the moment a file that is there cannot be read, or cannot be kept aside, nothing more is committed
+/// in the run, so that the disk keeps one story. The first run on a folder has it to itself: one that
+/// finds another copy of the game there commits nothing, changes nothing in it, and plays on.
 namespace Platform::DataFiles {
 
-/// The whole file as last written, or none when it is missing. A file that is there but cannot be read
-/// is logged as an error and reads as missing, and from then on nothing is committed in the run.
+/// The whole file as last written, or none when it is missing. A file that is there but cannot be read,
+/// or anything there that is no regular file, is logged as an error and reads as missing, and from then
+/// on nothing is committed in the run.
 std::optional<std::string> Read(std::string_view name);
 
 /// Replaces the file whole with the next commit.
@@ -28,8 +30,8 @@ void Append(std::string_view name, std::string_view text);
 void Delete(std::string_view name);
 
 /// Logs a warning and keeps the file as `<name>.damaged`, or under a number after that if one is kept
-/// already, so that it reads as missing from now on. One that cannot be kept is left, and never replaced
-/// during the run.
+/// already, so that it reads as missing from now on. One that cannot be kept is left, and from then on
+/// nothing is committed in the run.
 void SetAside(std::string_view name, std::string_view reason);
 
 /// Hands what was written since the last call to the disk as one commit. The application calls it after

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include <dirent.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 
 #include "platform/storage/file_handle.h"
@@ -12,15 +13,35 @@
 namespace Platform {
 namespace {
 
+/// A folder opened to be locked: the lock goes with the last descriptor of it.
+struct FolderHold final : Disk::Hold {
+    explicit FolderHold(const std::string& folder) : handle(folder, O_RDONLY | O_DIRECTORY) {}
+    FileHandle handle;
+};
+
 class SystemDisk final : public Disk {
 public:
-    std::optional<std::string> Read(const std::string& path) override {
+    std::unique_ptr<Hold> HoldFolder(const std::string& folder) override {
+        auto hold = std::make_unique<FolderHold>(folder);
+        if (TEMP_FAILURE_RETRY(flock(hold->handle.Descriptor(), LOCK_EX | LOCK_NB)) == 0) return hold;
+        if (errno == EWOULDBLOCK) return nullptr;
+        throw std::system_error(errno, std::generic_category());
+    }
+
+    std::optional<std::string> Read(const std::string& path, std::size_t mostBytes) override {
+        std::optional<FileHandle> file;
         try {
-            return FileHandle(path, O_RDONLY).ReadAll();
+            file.emplace(path, O_RDONLY);
         } catch (const std::system_error& error) {
             if (MeansMissing(error.code().value())) return std::nullopt;
             throw;
         }
+        // A pipe, a device or a folder at a save name holds no save, and may never end.
+        struct stat status;
+        Checked(fstat(file->Descriptor(), &status));
+        if (!S_ISREG(status.st_mode))
+            throw std::system_error(EINVAL, std::generic_category(), "it is no regular file");
+        return file->ReadAll(mostBytes);
     }
 
     void Create(const std::string& path) override {
@@ -37,14 +58,6 @@ public:
 
     void Rename(const std::string& from, const std::string& to) override {
         Checked(std::rename(from.c_str(), to.c_str()));
-    }
-
-    void MoveWithoutReplacing(const std::string& from, const std::string& to) override {
-        if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return;
-        if (errno != EINVAL && errno != ENOSYS) throw std::system_error(errno, std::generic_category());
-        // A file system that cannot rename so: a link is refused where a file is already.
-        Checked(link(from.c_str(), to.c_str()));
-        Checked(unlink(from.c_str()));
     }
 
     void Remove(const std::string& path) override {

@@ -1,9 +1,11 @@
 #include "platform/storage/disk_commit.h"
 
+#include <cstdint>
 #include <system_error>
 
 #include <fmt/format.h>
 
+#include "platform/storage/file_handle.h"
 #include "platform/storage/json.h"
 
 namespace Platform {
@@ -45,13 +47,11 @@ struct Place {
         disk.SyncFile(path);
     }
 
-    void WriteJournal(const DiskCommit::Changes& changes) const {
-        Json journal{{"replace", Json::array()}, {"delete", Json::array()}};
-        for (const auto& [name, text] : changes) journal[text ? "replace" : "delete"].push_back(name);
+    void WriteJournal(const std::string& journal) const {
         const std::string path = Path(DiskCommit::JournalName);
         Begin(WriteStep::Commit);
         disk.Create(path);
-        disk.Append(path, WriteJson(journal));
+        disk.Append(path, journal);
         disk.SyncFile(path);
         SyncFolder();
     }
@@ -100,6 +100,15 @@ struct Place {
         return true;
     }
 
+    /// Makes what was done durable, where there is a folder at all.
+    void SyncFolderIfAny() const {
+        try {
+            SyncFolder();
+        } catch (const std::system_error& error) {
+            if (!MeansMissing(error.code().value())) throw;
+        }
+    }
+
     /// Clears away what is at one of the commit's own names and is no file: an empty folder goes, the
     /// rest is kept aside.
     void ClearOddThing(std::string_view name, std::vector<LogEntry>& warnings) const {
@@ -136,11 +145,20 @@ std::optional<DiskCommit::Changes> ReadJournal(std::string_view text) {
     return changes;
 }
 
+std::string JournalOf(const DiskCommit::Changes& changes) {
+    Json journal{{"replace", Json::array()}, {"delete", Json::array()}};
+    for (const auto& [name, text] : changes) journal[text ? "replace" : "delete"].push_back(name);
+    std::string text = WriteJson(journal);
+    // A start would keep it aside unread.
+    if (text.size() > DiskCommit::MostJournalBytes) throw std::system_error(EFBIG, std::generic_category());
+    return text;
+}
+
 }  // namespace
 
 bool DiskCommit::IsFileName(std::string_view name) {
-    return !name.empty() && name != "." && name != ".." && name != JournalName &&
-           name.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos &&
+    return !name.empty() && name.size() <= MostNameBytes && name != "." && name != ".." &&
+           name != JournalName && name.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos &&
            !name.ends_with(TemporarySuffix);
 }
 
@@ -149,6 +167,7 @@ void DiskCommit::Write(const std::string& folder, const Changes& changes, const 
     if (folder.empty()) throw std::system_error(ENOENT, std::generic_category());
     const Place place{disk, folder, fault};
     const bool hasJournal = changes.size() > 1;
+    const std::string journal = hasJournal ? JournalOf(changes) : std::string();
     try {
         bool hasTemporaries = false;
         for (const auto& [name, text] : changes) {
@@ -160,7 +179,7 @@ void DiskCommit::Write(const std::string& folder, const Changes& changes, const 
             // A name is durable only once its folder is synced, and names reach the disk in any order:
             // a journal must never be found without the files it names.
             if (hasTemporaries) place.SyncFolder();
-            place.WriteJournal(changes);
+            place.WriteJournal(journal);
         }
     } catch (...) {
         // The journal goes first: a whole one must never outlive the files it names. One that stays
@@ -189,7 +208,18 @@ std::vector<LogEntry> DiskCommit::Recover(const std::string& folder, const Write
         case Disk::Kind::File: {
             // Its temporary files were all durable before the journal was made, so a whole journal can be
             // completed; one that was cut short was never the commit point.
-            const std::optional<std::string> text = disk.Read(journalPath);
+            std::optional<std::string> text;
+            try {
+                text = disk.Read(journalPath, MostJournalBytes);
+            } catch (const std::system_error& error) {
+                if (error.code().value() != EFBIG) throw;
+                const std::string kept = KeepAside(folder, JournalName, disk);
+                warnings.push_back(
+                    {LogLevel::Warning,
+                     fmt::format("{} is longer than any commit writes, and has been kept as {}", JournalName,
+                                 kept)});
+                break;
+            }
             if (const std::optional<Changes> changes = text ? ReadJournal(*text) : std::nullopt) {
                 if (place.CanComplete(*changes)) {
                     for (const auto& [name, text] : *changes) {
@@ -213,32 +243,33 @@ std::vector<LogEntry> DiskCommit::Recover(const std::string& folder, const Write
         default: place.ClearOddThing(JournalName, warnings); break;
     }
 
-    // Whatever is left beside a file now belongs to no commit. Left there, it would do no harm.
+    // Whatever is left beside a file now belongs to no commit. Left there, it would do no harm. Beside a
+    // name that no commit may hold, none would ever be written.
     for (const std::string& name : disk.List(folder)) {
-        if (name.size() <= TemporarySuffix.size() || !name.ends_with(TemporarySuffix)) continue;
+        if (!name.ends_with(TemporarySuffix) ||
+            !IsFileName(std::string_view(name).substr(0, name.size() - TemporarySuffix.size())))
+            continue;
         switch (disk.KindOf(place.Path(name))) {
             case Disk::Kind::Missing: break;
             case Disk::Kind::File: disk.Remove(place.Path(name)); break;
             default: place.ClearOddThing(name, warnings); break;
         }
     }
+    // Also when nothing was found: a try that failed may have left a change of names that is not durable,
+    // such as the removal of a journal, which must never come back beside newer temporary files.
+    place.SyncFolderIfAny();
     return warnings;
 }
 
 std::string DiskCommit::KeepAside(const std::string& folder, std::string_view name, Disk& disk) {
-    constexpr int MostCopies = 100;
-    const std::string path = PathIn(folder, name);
-    for (int number = 1; number <= MostCopies; ++number) {
+    for (std::uint64_t number = 1;; ++number) {
         std::string kept =
             number == 1 ? fmt::format("{}.damaged", name) : fmt::format("{}.damaged.{}", name, number);
-        try {
-            disk.MoveWithoutReplacing(path, PathIn(folder, kept));
-            return kept;
-        } catch (const std::system_error& error) {
-            if (error.code().value() != EEXIST) throw;
-        }
+        const std::string path = PathIn(folder, kept);
+        if (disk.KindOf(path) != Disk::Kind::Missing) continue;
+        disk.Rename(PathIn(folder, name), path);
+        return kept;
     }
-    throw std::system_error(EEXIST, std::generic_category());
 }
 
 }  // namespace Platform

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <climits>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -27,24 +31,36 @@ constexpr std::string_view JournalName = "commit.journal";
 /// What a file is written as before it takes its place.
 constexpr std::string_view TemporarySuffix = ".tmp";
 
-/// Whether a commit may hold the name: a plain name of a file in the folder, and none of the commit's
-/// own.
+/// The longest file name a commit may hold: with its temporary's suffix and that of a numbered kept
+/// copy, it is still a name that the system takes.
+constexpr std::size_t MostNameBytes = NAME_MAX - TemporarySuffix.size() -
+                                      std::string_view(".damaged.").size() -
+                                      (std::numeric_limits<std::uint64_t>::digits10 + 1);
+/// Far more than a journal of the few files that a game saves: a longer one is kept aside unread.
+constexpr std::size_t MostJournalBytes = 64 * 1024;
+
+/// Whether a commit may hold the name: a plain name of a file in the folder, none of the commit's own,
+/// and no longer than `MostNameBytes`.
 bool IsFileName(std::string_view name);
 
 /// Puts every change in place. After a failure before the commit point the old files stand, and what
-/// was begun is cleared away; after it, `Recover` must run before the next commit.
+/// was begun is cleared away; after it, `Recover` must run before the next commit. A commit whose
+/// journal would be longer than `MostJournalBytes` fails with `EFBIG` before anything is written.
 void Write(const std::string& folder, const Changes& changes, const WriteFault& fault,
            Disk& disk = RealDisk());
 
 /// Completes a commit whose journal was made, or discards one whose journal was cut short or names what
-/// no commit could, and clears away what a cut-short write left. What is at the commit's own names but
-/// is no file is kept aside. Gives the warnings to log. Throws when the journal could not be dealt
-/// with, in which case the folder may hold files of two moments.
+/// no commit could, and clears away what a cut-short write left. A journal longer than any commit writes
+/// is kept aside unread, and so is what is at the commit's own names but is no file. Ends with the folder
+/// synced, so that no later commit writes a temporary file before all of that is durable. Gives the
+/// warnings to log. Throws when the journal could not be dealt with, in which case the folder may hold
+/// files of two moments.
 std::vector<LogEntry> Recover(const std::string& folder, const WriteFault& fault = {},
                               Disk& disk = RealDisk());
 
-/// Moves the file to `<name>.damaged`, or under a number after that if one is kept already, and gives
-/// the name it was kept as. Throws when it could not be kept.
+/// Moves the file to `<name>.damaged`, or under the first free number after that if one is kept
+/// already, and gives the name it was kept as. Throws when it could not be kept. It looks before it
+/// moves, so only the process that holds the folder may call it.
 std::string KeepAside(const std::string& folder, std::string_view name, Disk& disk = RealDisk());
 
 }  // namespace Platform::DiskCommit

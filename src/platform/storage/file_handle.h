@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cerrno>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -18,20 +19,25 @@ Result Checked(Result result) {
     return result;
 }
 
-/// An open file of the data folder, closed with it.
+/// An open file of the data folder, closed with it. Opening never waits for a pipe's other end.
 class FileHandle {
 public:
     FileHandle(const std::string& path, int flags)
-        : _descriptor(Checked(open(path.c_str(), flags | O_CLOEXEC, 0644))) {}
+        : _descriptor(Checked(open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0644))) {}
     FileHandle(const FileHandle&) = delete;
     FileHandle& operator=(const FileHandle&) = delete;
     ~FileHandle() { close(_descriptor); }
 
-    std::string ReadAll() const {
+    int Descriptor() const { return _descriptor; }
+
+    /// Throws `EFBIG` once the file turns out to hold more than `mostBytes`.
+    std::string ReadAll(std::size_t mostBytes) const {
         std::string text;
         std::array<char, 4096> block;
         while (const ssize_t count =
                    Checked(TEMP_FAILURE_RETRY(read(_descriptor, block.data(), block.size())))) {
+            if (static_cast<std::size_t>(count) > mostBytes - text.size())
+                throw std::system_error(EFBIG, std::generic_category());
             text.append(block.data(), static_cast<std::size_t>(count));
         }
         return text;

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/storage/disk_commit.h"
+#include "platform/storage/disk_writer.h"
 #include "support/power_cut_disk.h"
 
 namespace Testing {
@@ -166,6 +167,36 @@ TEST_P(PowerCutCommitTest, AKillOrAPowerCutAtAnyStepOfTheNextStartLeavesTheFiles
         found.clear();
         DiskCommit::Write(folder.string(), ChangesBetween(recovered, moments[2]), cut, disk);
         EXPECT_THAT(found, Each(AnyOf(Eq(recovered), Eq(moments[2]))));
+        EXPECT_THAT(AtNextStart(disk), ElementsAre(moments[2]));
+    }
+}
+
+TEST_P(PowerCutCommitTest, APowerCutDuringTheRetryAfterAFolderSyncFailedLeavesTheFilesOfOneMoment) {
+    const FolderFiles &before = moments[0], &after = moments[1];
+    std::size_t folderSyncs = 0;
+    MakeFolder(folder, before);
+    DiskCommit::Write(folder.string(), ChangesBetween(before, after),
+                      [&](WriteStep step) { return folderSyncs += step == WriteStep::SyncFolder, 0; });
+    for (std::size_t failing = 1; failing <= folderSyncs; ++failing) {
+        SCOPED_TRACE(testing::Message() << "folder sync " << failing << " fails");
+        MakeFolder(folder, before);
+        PowerCutDisk disk(folder);
+        disk.failingFolderSync = failing;
+        // The writer as the game has it, but on this thread.
+        DiskWriter writer(disk, folder.string());
+        const auto noThread = [] { return EAGAIN; };
+        std::set<FolderFiles> found;
+        const auto cut = [&](WriteStep) {
+            found.merge(AtNextStart(disk));
+            return 0;
+        };
+        writer.HandOver(ChangesBetween(before, after), 1, cut, noThread);
+        EXPECT_THAT(writer.TakeReports(),
+                    testing::Contains(testing::Field(&LogEntry::level, LogLevel::Error)));
+        writer.HandOver(ChangesBetween(after, moments[2]), 2, cut, noThread);
+        EXPECT_EQ(writer.Landed(), 2u);
+        found.merge(AtNextStart(disk));
+        EXPECT_THAT(found, Each(AnyOf(Eq(before), Eq(after), Eq(moments[2]))));
         EXPECT_THAT(AtNextStart(disk), ElementsAre(moments[2]));
     }
 }

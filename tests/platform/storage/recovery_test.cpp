@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "platform/storage/data_files.h"
+#include "platform/storage/disk_commit.h"
 #include "support/power_cut_disk.h"
 #include "support/shared_folder.h"
 #include "support/test_game.h"
@@ -56,6 +57,78 @@ TEST_F(SharedFolderStorageTest, AJournalIsDiscardedWholeWhenOneOfTheFilesItWould
     game.Start({});
     EXPECT_EQ(FilesIn(game.PathOf("")), (FolderFiles{{"a.json", "old"}, {"b.json", "old"}}));
     EXPECT_THAT(game.TakeWarnings(), ElementsAre(HasSubstr("commit.journal"), HasSubstr("a.json.tmp")));
+}
+
+// A journal no commit could write must neither stop every start from saving nor keep the player waiting.
+TEST_F(SharedFolderStorageTest, AJournalWithANameTooLongOrOfMegabytesNeitherStallsNorStopsTheSaves) {
+    const std::string tooLong(256, 'x');
+    std::string megabytes = R"({"replace":["a.json")";
+    for (int name = 0; name < 300'000; ++name) megabytes += fmt::format(R"(,"f{}.json")", name);
+    megabytes += R"(],"delete":[]})";
+    const struct {
+        std::string journal;
+        std::optional<std::string> keptAs;
+    } journals[] = {
+        {fmt::format(R"({{"replace":["a.json","{}"],"delete":[]}})", tooLong), std::nullopt},
+        {fmt::format(R"({{"replace":["a.json"],"delete":["{}"]}})", tooLong), std::nullopt},
+        {megabytes, "commit.journal.damaged"},
+    };
+    for (const auto& [journal, keptAs] : journals) {
+        SCOPED_TRACE(journal.substr(0, 40));
+        game.Kill();
+        std::filesystem::remove_all(game.PathOf(""));
+        std::filesystem::create_directory(game.PathOf(""));
+        game.WriteFile("a.json", "old");
+        game.WriteFile("a.json.tmp", "new");
+        game.WriteFile("commit.journal", journal);
+        game.Start({});
+        EXPECT_THAT(game.TakeWarnings(), ElementsAre(HasSubstr("commit.journal")));
+        FolderFiles inside{{"a.json", "old"}};
+        if (keptAs) inside[*keptAs] = journal;
+        EXPECT_TRUE(FilesIn(game.PathOf("")) == inside);
+        DataFiles::Write("a.json", "2");
+        DataFiles::Write("b.json", "2");
+        game.Quit();
+        EXPECT_EQ(game.ReadFile("a.json"), "2");
+        EXPECT_EQ(game.ReadFile("b.json"), "2");
+    }
+}
+
+// No commit writes beside a name that long, so nothing there may stop a start.
+TEST_F(SharedFolderStorageTest, AnOddThingBesideANameThatNoCommitCanHoldIsLeftAlone) {
+    game.Kill();
+    const std::string name = std::string(251, 'x') + ".tmp";
+    std::filesystem::create_directories(game.PathOf(name) / "inside");
+    game.Start({});
+    EXPECT_TRUE(std::filesystem::is_directory(game.PathOf(name) / "inside"));
+    DataFiles::Write("a.json", "1");
+    game.Quit();
+    EXPECT_EQ(game.ReadFile("a.json"), "1");
+}
+
+TEST(CommitNameTest, OnlyAPlainNameOfAFileThatIsNoneOfTheCommitsOwnAndLeavesRoomForItsCopiesIsAFileName) {
+    const struct {
+        std::string name;
+        bool isFileName;
+    } names[] = {
+        {"savegame.json", true},
+        {".hidden", true},
+        {"..json", true},
+        {std::string(222, 'x'), true},
+        {"", false},
+        {".", false},
+        {"..", false},
+        {"saves/slot.json", false},
+        {"/savegame.json", false},
+        {std::string("a\0b", 3), false},
+        {"commit.journal", false},
+        {"savegame.json.tmp", false},
+        {".tmp", false},
+        {std::string(223, 'x'), false},
+        {std::string(256, 'x'), false},
+    };
+    for (const auto& [name, isFileName] : names)
+        EXPECT_EQ(DiskCommit::IsFileName(name), isFileName) << name.substr(0, 20) << " of " << name.size();
 }
 
 }  // namespace

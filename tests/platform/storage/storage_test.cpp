@@ -9,12 +9,17 @@
 #include <set>
 #include <thread>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/storage/disk_commit.h"
 #include "platform/storage/json_file.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/save_game.h"
+#include "support/passing_disk.h"
 #include "support/test_game.h"
 
 namespace Testing {
@@ -23,6 +28,7 @@ namespace {
 using std::filesystem::exists;
 using testing::AllOf;
 using testing::AnyOf;
+using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
 using testing::EndsWith;
@@ -487,7 +493,15 @@ TEST_F(StorageTest, AFileThatCannotBeReadIsLeftWholeAndNothingMoreIsSavedInThatR
 TEST_F(StorageTest, WithNoUsableFolderValuesLastForTheRun) {
     game.WriteFile("plain", "");
     for (const std::string& folder : {game.PathOf("plain").string(), std::string()}) {
+        SCOPED_TRACE(folder);
+        std::vector<WriteStep> steps;
         game.environment.dataFolder = folder;
+        // On the writer's thread, which is done when the disk has been waited for. A step without a folder
+        // would write at the root, so it is refused.
+        game.environment.writeFault = [&](WriteStep step) {
+            steps.push_back(step);
+            return folder.empty() ? EROFS : 0;
+        };
         game.Start({});
         Preferences::SetInt("Level", 4);
         Preferences::Flush();
@@ -498,6 +512,13 @@ TEST_F(StorageTest, WithNoUsableFolderValuesLastForTheRun) {
         // The quit gives it one more try; a kill would give it none.
         game.Quit();
         EXPECT_THAT(game.TakeErrors(), SizeIs(1));
+        // With no folder at all, no step is taken that could write elsewhere.
+        if (folder.empty()) {
+            EXPECT_THAT(steps, IsEmpty());
+        } else {
+            EXPECT_THAT(steps, Contains(WriteStep::CreateTemporary));
+        }
+        game.environment.writeFault = nullptr;
     }
 }
 
@@ -508,7 +529,10 @@ TEST_F(StorageTest, WithNoThreadToBeHadTheSavesAreWrittenAsTheGameGoes) {
         Preferences::SetInt("Level", frame);
         Preferences::Flush();
         game.Step();
-        EXPECT_EQ(game.ReadFile("preferences.json"), fmt::format(R"({{"Level":{}}})", frame));
+        // Behind the save layer's back, which would write what is due while it waits.
+        std::ifstream in(game.PathOf("preferences.json"), std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}),
+                  fmt::format(R"({{"Level":{}}})", frame));
     }
     EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("No thread could be started")));
     Preferences::SetInt("Level", 4);
@@ -662,6 +686,184 @@ TEST_F(StorageTest, FramesHandOverWhileTheWriterTakesAndTheLastTextsLand) {
     game.Quit();
     EXPECT_EQ(game.ReadFile("a.json"), "299");
     EXPECT_EQ(game.ReadFile("b.json"), "297");
+}
+
+// Two windows of the game on one folder, each saving as it plays: the second must leave the first's story
+// alone.
+TEST_F(StorageTest, ASecondCopyOfTheGameOnTheFolderSavesNothingAndTheFirstCopysStoryStands) {
+    game.Kill();
+    game.WriteFile("pouch.json", "[damaged");
+    int started[2], go[2];
+    ASSERT_EQ(pipe(started), 0);
+    ASSERT_EQ(pipe(go), 0);
+    // Each copy writes two files every frame, and tells by its exit code what its log held.
+    const auto copy = [&](char id, int frames, bool waits) {
+        const pid_t process = fork();
+        if (process != 0) return process;
+        game.Start({});
+        char signal = id;
+        if (write(started[1], &signal, 1) != 1) std::_Exit(90);
+        if (waits && read(go[0], &signal, 1) != 1) std::_Exit(91);
+        // The first copy may be replacing a file that the second finds damaged.
+        if (!waits && JsonFile::Read<Pouch>("pouch.json")) std::_Exit(92);
+        for (int frame = 0; frame < frames; ++frame) {
+            for (const char* name : {"a.json", "b.json"})
+                DataFiles::Write(name, fmt::format("{} {}", id, frame));
+            game.Step();
+        }
+        game.Quit();
+        const std::vector<std::string> errors = game.TakeErrors();
+        if (errors.empty()) std::_Exit(0);
+        const bool isTheOneError =
+            errors.size() == 1 && errors[0].starts_with("Another copy of the game is using");
+        std::_Exit(isTheOneError ? 1 : 2);
+    };
+    const auto exitCode = [](pid_t process) {
+        int status = 0;
+        waitpid(process, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    char signal = 0;
+    const pid_t first = copy('A', 1000, true);
+    ASSERT_EQ(read(started[0], &signal, 1), 1);
+    // The second starts while the first runs, and plays on after the first has quit.
+    const pid_t second = copy('B', 1500, false);
+    ASSERT_EQ(read(started[0], &signal, 1), 1);
+    ASSERT_EQ(write(go[1], &signal, 1), 1);
+    EXPECT_EQ(exitCode(first), 0);
+    EXPECT_EQ(exitCode(second), 1);
+    for (const int end : {started[0], started[1], go[0], go[1]}) close(end);
+
+    EXPECT_EQ(game.ReadFile("a.json"), "A 999");
+    EXPECT_EQ(game.ReadFile("b.json"), "A 999");
+    EXPECT_EQ(game.ReadFile("pouch.json"), "[damaged");
+    // The next start has the folder to itself again.
+    game.Start({});
+    DataFiles::Write("a.json", "C");
+    game.Quit();
+    EXPECT_EQ(game.ReadFile("a.json"), "C");
+}
+
+// None of these may hang the start, fill the memory or be replaced.
+TEST_F(StorageTest, WhatIsNoFileAtASaveNameIsLeftAloneAndNothingMoreIsSaved) {
+    const std::string progress = R"({"Money":700.0})";
+    const struct {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> plant;
+    } odd[] = {
+        {"a pipe", [](const auto& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }},
+        {"a link to an endless device",
+         [](const auto& path) { std::filesystem::create_symlink("/dev/zero", path); }},
+        {"a folder", [](const auto& path) { std::filesystem::create_directory(path); }},
+    };
+    for (const auto& [what, plant] : odd) {
+        for (const char* name : {"savegame.json", "preferences.json"}) {
+            SCOPED_TRACE(testing::Message() << what << " at " << name);
+            game.KillOnceSaved();
+            for (const auto& entry : std::filesystem::directory_iterator(game.PathOf("")))
+                remove_all(entry.path());
+            game.WriteFile(name == std::string_view("savegame.json") ? "preferences.json" : "savegame.json",
+                           progress);
+            plant(game.PathOf(name));
+            // A start that blocks on the pipe is let go after a while, and the test fails.
+            std::atomic<bool> isStarted = false, wasBlocked = false;
+            std::thread unblock([&] {
+                for (int wait = 0; wait < 200 && !isStarted; ++wait)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                if (isStarted) return;
+                const int end = open(game.PathOf(name).c_str(), O_WRONLY | O_NONBLOCK);
+                wasBlocked = end >= 0;
+                if (end >= 0) close(end);
+            });
+            game.Start({});
+            const bool isPreferences = name == std::string_view("preferences.json");
+            EXPECT_EQ(Preferences::GetFloat("Money"), isPreferences ? 0.0f : 700.0f);
+            EXPECT_EQ(SaveGame::Load("Money", 0.0f), isPreferences ? 700.0f : 0.0f);
+            isStarted = true;
+            unblock.join();
+            EXPECT_FALSE(wasBlocked);
+            EXPECT_THAT(game.TakeErrors(), ElementsAre(AllOf(StartsWith(name), HasSubstr("cannot be read"),
+                                                             EndsWith("nothing more is saved in this run"))));
+            Preferences::SetInt("Level", 3);
+            SaveGame::Save("colour", 3);
+            game.Quit();
+            EXPECT_THAT(game.TakeErrors(), IsEmpty());
+            EXPECT_FALSE(
+                std::filesystem::is_regular_file(std::filesystem::symlink_status(game.PathOf(name))));
+            EXPECT_THAT(NamesIn(game.PathOf("")), ElementsAre("preferences.json", "savegame.json"));
+        }
+    }
+
+    // A link to a file is read as the file.
+    game.KillOnceSaved();
+    const std::filesystem::path elsewhere = game.PathOf("").concat(".elsewhere");
+    std::ofstream(elsewhere, std::ios::binary) << progress;
+    std::filesystem::remove(game.PathOf("savegame.json"));
+    std::filesystem::create_symlink(elsewhere, game.PathOf("savegame.json"));
+    game.Start({});
+    EXPECT_EQ(SaveGame::Load("Money", 0.0f), 700.0f);
+    std::filesystem::remove(elsewhere);
+}
+
+/// The system's disk, on which nothing can be kept aside.
+class NoKeepingDisk final : public PassingDisk {
+public:
+    void Rename(const std::string& from, const std::string& to) override {
+        if (to.find(".damaged") != std::string::npos) throw std::system_error(EXDEV, std::generic_category());
+        PassingDisk::Rename(from, to);
+    }
+};
+
+// Saving on while one file is left damaged would pair its old story with the new one of the others.
+TEST_F(StorageTest, ADamagedFileThatCannotBeKeptAsideStopsTheSavesOfTheRun) {
+    NoKeepingDisk disk;
+    game.Kill();
+    game.WriteFile("pouch.json", "[damaged");
+    game.WriteFile("preferences.json", R"({"Money":700.0})");
+    game.environment.disk = &disk;
+    game.Start({});
+    EXPECT_FALSE(JsonFile::Read<Pouch>("pouch.json"));
+    EXPECT_THAT(game.TakeErrors(), ElementsAre(AllOf(StartsWith("pouch.json is damaged"),
+                                                     EndsWith("nothing more is saved in this run"))));
+    JsonFile::Write("pouch.json", Pouch{1.0f});
+    Preferences::SetFloat("Money", 5.0f);
+    game.Quit();
+    EXPECT_EQ(game.ReadFile("pouch.json"), "[damaged");
+    EXPECT_EQ(game.ReadFile("preferences.json"), R"({"Money":700.0})");
+}
+
+TEST_F(StorageTest, AStartWhoseRecoveryFailedReadsNothingAndSavesNothing) {
+    game.Kill();
+    // A kill came once a.json had taken its place, and putting b.json in place fails: the folder holds
+    // files of two moments.
+    game.WriteFile("a.json", "new");
+    game.WriteFile("b.json", "old");
+    game.WriteFile("b.json.tmp", "new");
+    game.WriteFile("commit.journal", R"({"replace":["a.json","b.json"],"delete":[]})");
+    game.environment.writeFault = [](WriteStep step) { return step == WriteStep::Rename ? EIO : 0; };
+    game.Start({});
+    game.environment.writeFault = nullptr;
+    EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("could not be brought up to date")));
+    EXPECT_EQ(DataFiles::Read("a.json"), std::nullopt);
+    EXPECT_EQ(DataFiles::Read("b.json"), std::nullopt);
+    DataFiles::Write("a.json", "newer");
+    game.Quit();
+    EXPECT_EQ(game.ReadFile("a.json"), "new");
+    EXPECT_EQ(game.ReadFile("b.json"), "old");
+    // The next start completes the journal.
+    game.Start({});
+    EXPECT_EQ(DataFiles::Read("b.json"), "new");
+}
+
+TEST_F(StorageTest, ManyHandOversInARowWithNoFrameBetweenAllLand) {
+    for (int commit = 0; commit < 2000; ++commit) {
+        DataFiles::Write("a.json", std::to_string(commit));
+        if (commit % 2 == 0) DataFiles::Write("b.json", std::to_string(commit));
+        DataFiles::Commit();
+    }
+    game.Quit();
+    EXPECT_EQ(game.ReadFile("a.json"), "1999");
+    EXPECT_EQ(game.ReadFile("b.json"), "1998");
 }
 
 }  // namespace
