@@ -57,6 +57,34 @@ for odd in journal folder; do
 done
 echo "mixora saves beside what a folder from elsewhere holds"
 
+# Two copies on one folder, as a player may open the game twice: the first keeps the folder for its whole
+# run, and the second plays and takes taps on Paint but saves none of them. The folder then holds the first
+# copy's story alone: its ring of two pigments, and the Paint step that bought the second.
+rm -rf "${saves:?}"/*
+echo '{"Money":1000,"StartPrice":1}' >"$saves/preferences.json"
+start mixora
+first=$program_id
+timeout 60 bash -c "until [[ -e '$saves/analytics.jsonl' ]]; do sleep 0.1; done"
+tap 270 880
+sleep 1
+start mixora
+# Its level has started once the analytics log reports a second start.
+timeout 60 bash -c "until ((\$(grep -c level_started '$saves/analytics.jsonl') >= 2)); do sleep 0.1; done"
+for _ in 1 2 3; do tap 270 880 && sleep 0.3; done
+sleep 1
+expect_a_picture "The second mixora"
+stop "Another copy of the game is using"
+use "$first"
+expect_a_picture "The first mixora"
+stop
+grep -qF '"colorIndex":[0,0]}' "$saves/purchasedPigment.json" &&
+    grep -qE '"PaintupgradeStep":\{[^}]*"updateIndex":1[,}]' "$saves/savegame.json" || {
+    echo "Two copies on one folder left parts of two stories:" >&2
+    grep -H . "$saves/purchasedPigment.json" "$saves/savegame.json" >&2
+    exit 1
+}
+echo "mixora saves one story when two copies play on one folder"
+
 for example in example_idle example_runner example_fsm; do
     start $example
     tap 270 600

@@ -1,11 +1,9 @@
 #include <chrono>
 #include <csignal>
-#include <map>
 #include <random>
 #include <thread>
 
 #include <nlohmann/json.hpp>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/storage/disk_commit.h"
@@ -84,23 +82,15 @@ TEST_F(KillTest, SavesThatTheGameCannotOpenAreLeftForTheNextStartThatCan) {
     game.WriteFile(file("preferences.json"), R"({"Money":700,"StartPrice":1})");
     game.WriteFile(file("purchasedPigment.json"), R"({"colorIndex":[2,1,1,0,0]})");
     game.WriteFile(file("liquidItemsState.json"), R"({"purchaseStatuses":[1,1,1]})");
-    const auto everyFile = [&] {
-        std::map<std::string, std::string> files;
-        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-            const std::string name = entry.path().filename().string();
-            if (name != "analytics.jsonl") files[name] = game.ReadFile(file(name.c_str()));
-        }
-        return files;
-    };
-    const auto saved = everyFile();
+    const FolderState saved = StateOf(folder);
 
     // With so few descriptors it can draw and play, but neither read its saves nor write them.
     {
-        RealProgram starved(MIXORA_PROGRAM, home, 5);
+        RealProgram starved(MIXORA_PROGRAM, home, {.files = 5});
         std::this_thread::sleep_for(std::chrono::seconds(2));
         EXPECT_TRUE(starved.Stop(SIGTERM));
     }
-    EXPECT_EQ(everyFile(), saved);
+    EXPECT_EQ(StateOf(folder), saved);
 
     ExpectANormalRunToKeepTheProgress(game, home);
 }
@@ -113,17 +103,6 @@ TEST_F(KillTest, ARunThatCannotReadOneOfItsSavesReplacesNoneAndTheNextStartHasTh
     const std::filesystem::path folder = RealProgram::DataFolderIn(home);
     const auto file = [&](const std::string& name) {
         return (RealProgram::DataFolderIn("") / name).string();
-    };
-    /// Each file, with what identifies the copy on disk: replacing it makes a new one.
-    const auto everyFile = [&] {
-        std::map<std::string, std::pair<ino_t, std::string>> files;
-        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-            const std::string name = entry.path().filename().string();
-            struct stat status {};
-            stat(entry.path().c_str(), &status);
-            if (name != "analytics.jsonl") files[name] = {status.st_ino, game.ReadFile(file(name))};
-        }
-        return files;
     };
     for (const char* unreadable : {"purchasedPigment.json", "savegame.json", "preferences.json"}) {
         SCOPED_TRACE(unreadable);
@@ -138,18 +117,22 @@ TEST_F(KillTest, ARunThatCannotReadOneOfItsSavesReplacesNoneAndTheNextStartHasTh
                 ASSERT_EQ(chown(entry.path().c_str(), Nobody, Nobody), 0);
             ASSERT_EQ(chown(home.c_str(), Nobody, Nobody), 0);
             ASSERT_EQ(chown(game.PathOf(file(unreadable)).c_str(), 0, 0), 0);
+            if (!RealProgram::CanWriteIn(Nobody, folder)) {
+                GTEST_SKIP() << "The user " << Nobody << " cannot reach the temporary folder "
+                             << home.string() << ", so the game cannot be run as another user";
+            }
         }
         std::filesystem::permissions(
             game.PathOf(file(unreadable)),
             isSuperuser ? std::filesystem::perms::owner_read | std::filesystem::perms::owner_write
                         : std::filesystem::perms::none);
-        const auto saved = everyFile();
+        const FolderState saved = StateOf(folder);
         {
-            RealProgram program(MIXORA_PROGRAM, home, 0, isSuperuser ? Nobody : 0);
+            RealProgram program(MIXORA_PROGRAM, home, {.user = isSuperuser ? Nobody : 0});
             ASSERT_TRUE(program.WaitUntilPlayable());
             EXPECT_TRUE(program.Stop(SIGTERM));
         }
-        EXPECT_EQ(everyFile(), saved);
+        EXPECT_EQ(StateOf(folder), saved);
 
         std::filesystem::permissions(game.PathOf(file(unreadable)), std::filesystem::perms::owner_read |
                                                                         std::filesystem::perms::owner_write);

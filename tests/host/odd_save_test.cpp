@@ -1,0 +1,63 @@
+#include <csignal>
+#include <functional>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "support/real_program.h"
+#include "support/test_game.h"
+
+namespace Testing {
+namespace {
+
+using OddSaveTest = GameTest;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+
+/// Something at a save's name that is no file, and which the game may neither wait on nor read to the end.
+struct OddSave {
+    const char* what;
+    const char* name;
+    std::function<void(const std::filesystem::path&)> plant;
+};
+
+// A read that waits for a writer never returns and never heeds a quit; one that takes an endless file runs
+// into the memory cap.
+TEST_F(OddSaveTest, NothingAtASaveNameKeepsTheGameFromPlayingAndQuittingAndTheRunReplacesNoSave) {
+    const auto pipe = [](const std::filesystem::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); };
+    const OddSave oddSaves[] = {
+        {"a pipe at the progress", "savegame.json", pipe},
+        {"a pipe at the preferences", "preferences.json", pipe},
+        {"a link to an endless file at the progress", "savegame.json",
+         [](const std::filesystem::path& path) { std::filesystem::create_symlink("/dev/zero", path); }},
+    };
+    const std::filesystem::path home = game.PathOf("");
+    const std::filesystem::path folder = RealProgram::DataFolderIn(home);
+    const auto file = [](const char* name) { return (RealProgram::DataFolderIn("") / name).string(); };
+    for (const OddSave& odd : oddSaves) {
+        SCOPED_TRACE(odd.what);
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        game.WriteFile(file("preferences.json"), R"({"Money":700,"StartPrice":1})");
+        game.WriteFile(file("savegame.json"), R"({"ActiveColorType":0,"liquid_index_key":0})");
+        game.WriteFile(file("purchasedPigment.json"), R"({"colorIndex":[2,1,1,0,0]})");
+        game.WriteFile(file("liquidItemsState.json"), R"({"purchaseStatuses":[1,1,1]})");
+        std::filesystem::remove(folder / odd.name);
+        odd.plant(folder / odd.name);
+        const FolderState saved = StateOf(folder);
+
+        RealProgram program(MIXORA_PROGRAM, home, {.memoryMiB = 2048});
+        EXPECT_TRUE(program.WaitUntilPlayable());
+        EXPECT_TRUE(program.Stop(SIGTERM));
+        EXPECT_EQ(StateOf(folder), saved);
+        EXPECT_THAT(
+            program.Errors(),
+            ElementsAre(AllOf(HasSubstr(odd.name), HasSubstr("cannot be read"),
+                              EndsWith(": it is left as it is, and nothing more is saved in this run"))));
+    }
+}
+
+}  // namespace
+}  // namespace Testing
