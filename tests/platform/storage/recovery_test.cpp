@@ -94,6 +94,20 @@ TEST_F(SharedFolderStorageTest, AJournalWithANameTooLongOrOfMegabytesNeitherStal
     }
 }
 
+// A start keeps such a journal aside unread, so no commit may write one.
+TEST_F(SharedFolderStorageTest, ACommitTooLargeForItsJournalFailsBeforeAnythingIsWritten) {
+    DiskCommit::Changes changes;
+    for (int name = 0; changes.size() * 16 <= DiskCommit::MostJournalBytes; ++name)
+        changes[fmt::format("file-{:04}.json", name)] = "1";
+    try {
+        DiskCommit::Write(game.PathOf("").string(), changes, {});
+        ADD_FAILURE() << "The commit went through";
+    } catch (const std::system_error& error) {
+        EXPECT_EQ(error.code().value(), EFBIG);
+    }
+    EXPECT_THAT(FilesIn(game.PathOf("")), IsEmpty());
+}
+
 // No commit writes beside a name that long, so nothing there may stop a start.
 TEST_F(SharedFolderStorageTest, AnOddThingBesideANameThatNoCommitCanHoldIsLeftAlone) {
     game.Kill();
