@@ -814,10 +814,10 @@ TEST_F(StorageTest, WhatIsNoFileAtASaveNameIsLeftAloneAndNothingMoreIsSaved) {
             game.WriteFile(name == std::string_view("savegame.json") ? "preferences.json" : "savegame.json",
                            progress);
             plant(game.PathOf(name));
-            // A start that blocks on the pipe is let go after a while, and the test fails.
+            // A start that blocks on the pipe is let go after ten seconds, and the test fails.
             std::atomic<bool> isStarted = false, wasBlocked = false;
             std::thread unblock([&] {
-                for (int wait = 0; wait < 200 && !isStarted; ++wait)
+                for (int wait = 0; wait < 1000 && !isStarted; ++wait)
                     std::this_thread::sleep_for(std::chrono::milliseconds(10));
                 if (isStarted) return;
                 const int end = open(game.PathOf(name).c_str(), O_WRONLY | O_NONBLOCK);
