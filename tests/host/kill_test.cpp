@@ -108,10 +108,7 @@ TEST_F(KillTest, ARunThatCannotReadOneOfItsSavesReplacesNoneAndTheNextStartHasTh
         SCOPED_TRACE(unreadable);
         std::filesystem::remove_all(home);
         std::filesystem::create_directories(folder);
-        game.WriteFile(file("preferences.json"), R"({"Money":700,"StartPrice":1})");
-        game.WriteFile(file("savegame.json"), R"({"ActiveColorType":0,"liquid_index_key":0})");
-        game.WriteFile(file("purchasedPigment.json"), R"({"colorIndex":[2,1,1,0,0]})");
-        game.WriteFile(file("liquidItemsState.json"), R"({"purchaseStatuses":[1,1,1]})");
+        LayProgress(folder);
         if (isSuperuser) {
             for (const auto& entry : std::filesystem::recursive_directory_iterator(home))
                 ASSERT_EQ(chown(entry.path().c_str(), Nobody, Nobody), 0);

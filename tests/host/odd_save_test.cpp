@@ -35,15 +35,11 @@ TEST_F(OddSaveTest, NothingAtASaveNameKeepsTheGameFromPlayingAndQuittingAndTheRu
     };
     const std::filesystem::path home = game.PathOf("");
     const std::filesystem::path folder = RealProgram::DataFolderIn(home);
-    const auto file = [](const char* name) { return (RealProgram::DataFolderIn("") / name).string(); };
     for (const OddSave& odd : oddSaves) {
         SCOPED_TRACE(odd.what);
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
-        game.WriteFile(file("preferences.json"), R"({"Money":700,"StartPrice":1})");
-        game.WriteFile(file("savegame.json"), R"({"ActiveColorType":0,"liquid_index_key":0})");
-        game.WriteFile(file("purchasedPigment.json"), R"({"colorIndex":[2,1,1,0,0]})");
-        game.WriteFile(file("liquidItemsState.json"), R"({"purchaseStatuses":[1,1,1]})");
+        LayProgress(folder);
         std::filesystem::remove(folder / odd.name);
         odd.plant(folder / odd.name);
         const FolderState saved = StateOf(folder);

@@ -16,12 +16,8 @@ using testing::StartsWith;
 TEST_F(SecondCopyTest, ACopyStartedOnAFolderInUseReplacesNoSaveAndAKilledCopyDoesNotStopTheNextFromSaving) {
     const std::filesystem::path home = game.PathOf("");
     const std::filesystem::path folder = RealProgram::DataFolderIn(home);
-    const auto file = [](const char* name) { return (RealProgram::DataFolderIn("") / name).string(); };
     std::filesystem::create_directories(folder);
-    game.WriteFile(file("preferences.json"), R"({"Money":700,"StartPrice":1})");
-    game.WriteFile(file("savegame.json"), R"({"ActiveColorType":0,"liquid_index_key":0})");
-    game.WriteFile(file("purchasedPigment.json"), R"({"colorIndex":[2,1,1,0,0]})");
-    game.WriteFile(file("liquidItemsState.json"), R"({"purchaseStatuses":[1,1,1]})");
+    LayProgress(folder);
     {
         RealProgram first(MIXORA_PROGRAM, home);
         ASSERT_TRUE(first.WaitUntilPlayable());

@@ -188,6 +188,16 @@ bool RealProgram::Stop(int signal) {
     return inTime && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+void LayProgress(const std::filesystem::path& folder) {
+    const std::pair<const char*, const char*> saves[] = {
+        {"preferences.json", R"({"Money":700,"StartPrice":1})"},
+        {"savegame.json", R"({"ActiveColorType":0,"liquid_index_key":0})"},
+        {"purchasedPigment.json", R"({"colorIndex":[2,1,1,0,0]})"},
+        {"liquidItemsState.json", R"({"purchaseStatuses":[1,1,1]})"},
+    };
+    for (const auto& [name, text] : saves) std::ofstream(folder / name, std::ios::binary) << text;
+}
+
 FolderState StateOf(const std::filesystem::path& folder) {
     FolderState state;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {

@@ -65,6 +65,10 @@ private:
     pid_t _process = 0;
 };
 
+/// Lays in the game's data folder the saves of a player with 700 coins, a ring of five pigments and three
+/// containers bought.
+void LayProgress(const std::filesystem::path& folder);
+
 /// Each thing in the folder but the analytics log, which every run may add to: its inode, which replacing
 /// it changes, and its text, or what it is when it is no file. Nothing in it is opened but a file.
 using FolderState = std::map<std::string, std::pair<ino_t, std::string>>;

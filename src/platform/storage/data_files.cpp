@@ -25,7 +25,9 @@ public:
     SaveFolder()
         : _folder(Application::Current().Surroundings().dataFolder),
           _disk(*Application::Current().Surroundings().disk) {
-        if (_folder.empty() || !HoldFolder()) return;
+        if (_folder.empty()) return;
+        HoldFolder();
+        if (!_isAlone) return;
         // Before anything is read, a commit that a kill cut short is completed or discarded.
         try {
             for (const LogEntry& warning : DiskCommit::Recover(_folder, Fault(), _disk))
@@ -127,20 +129,21 @@ private:
         return *_writer;
     }
 
-    /// Takes the folder for this run alone; false when it cannot be had, and nothing is to be saved.
-    bool HoldFolder() {
+    /// Takes the folder for this run alone. When another process has it, or it cannot be had, nothing is
+    /// saved.
+    void HoldFolder() {
         try {
             _hold = _disk.HoldFolder(_folder);
-            if (_hold) return _isAlone = true;
-            StopSaving(fmt::format("Another copy of the game is using the saves in \"{}\"", _folder));
+            _isAlone = _hold != nullptr;
+            if (!_isAlone)
+                StopSaving(fmt::format("Another copy of the game is using the saves in \"{}\"", _folder));
         } catch (const std::system_error& error) {
-            // No folder holds no save, and each commit reports what it finds.
-            if (MeansMissing(error.code().value())) return true;
+            // No folder holds nothing to guard, and each commit reports what it finds.
+            if (MeansMissing(error.code().value())) return;
             StopSaving(
                 fmt::format("The saves in \"{}\" could not be held for this copy of the game alone ({})",
                             _folder, error.what()));
         }
-        return false;
     }
 
     /// From now on nothing is committed, so that the disk keeps the last moment it holds whole. What is
@@ -166,7 +169,7 @@ private:
     Disk& _disk;
     /// The folder is this run's alone while it lasts.
     std::unique_ptr<Disk::Hold> _hold;
-    /// Whether it is held, so that files in it may be moved.
+    /// Whether it is held, so that it may be brought up to date and files in it may be moved.
     bool _isAlone = false;
     std::map<std::string, Latest, std::less<>> _latest;
     /// Files that are there but could not be read or kept aside: they stay as they are.

@@ -11,7 +11,7 @@
 /// moment, and may lose the last frames, never part of one. Trouble is logged, and the game plays on.
 /// From the moment a file that is there cannot be read, or cannot be kept aside, nothing more is committed
 /// in the run, so that the disk keeps one story. The first run on a folder has it to itself: one that
-/// finds another copy of the game there commits nothing, changes nothing in it, and plays on.
+/// finds another copy of the game there commits nothing, moves nothing in it, and plays on.
 namespace Platform::DataFiles {
 
 /// The whole file as last written, or none when it is missing. A file that is there but cannot be read,
