@@ -59,7 +59,7 @@ TEST_F(KillTest, TheRealGameKilledAtRandomMomentsLeavesEveryFileWhole) {
         std::this_thread::sleep_for(std::chrono::microseconds(dice() % 60000));
         program.Stop(SIGKILL);
         // What the next start does first.
-        DiskCommit::Recover(RealProgram::DataFolderIn(home).string());
+        DiskCommit::Recover(*RealDisk().OpenFolder(RealProgram::DataFolderIn(home).string()));
         for (const auto& entry : std::filesystem::directory_iterator(RealProgram::DataFolderIn(home))) {
             ASSERT_NE(entry.path().extension(), ".tmp") << "run " << run;
             ASSERT_NE(entry.path().extension(), ".journal") << "run " << run;

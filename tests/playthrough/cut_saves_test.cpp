@@ -62,11 +62,12 @@ TEST_F(CutSavesTest, AKillAtAnyStepOfAPurchaseFindsItInTheWalletTheRingAndThePri
 /// The system's disk, but for one file that it refuses to read, as it would another user's.
 class RefusingDisk final : public PassingDisk {
 public:
-    explicit RefusingDisk(std::string refused) : _refused("/" + std::move(refused)) {}
+    explicit RefusingDisk(std::string refused) : _refused(std::move(refused)) {}
 
-    std::optional<std::string> Read(const std::string& path, std::size_t mostBytes) override {
-        if (path.ends_with(_refused)) throw std::system_error(EACCES, std::generic_category());
-        return PassingDisk::Read(path, mostBytes);
+    std::optional<std::string> Read(const Folder& folder, std::string_view name,
+                                    std::size_t mostBytes) override {
+        if (name == _refused) throw std::system_error(EACCES, std::generic_category());
+        return PassingDisk::Read(folder, name, mostBytes);
     }
 
 private:

@@ -30,86 +30,78 @@ void MakeFolder(const std::filesystem::path& folder, const FolderFiles& files) {
 
 PowerCutDisk::PowerCutDisk(std::filesystem::path folder, Platform::Disk& disk)
     : _disk(disk), _folder(std::move(folder)) {
-    for (const std::string& name : _disk.List(_folder.string())) {
-        const std::string path = (_folder / name).string();
-        if (_disk.KindOf(path) != Kind::File) continue;
-        const std::string text = _disk.Read(path, Platform::AnySize).value_or("");
+    const std::unique_ptr<Folder> opened = _disk.OpenFolder(_folder.string());
+    for (const std::string& name : _disk.List(*opened)) {
+        if (_disk.KindOf(*opened, name) != Kind::File) continue;
+        const std::string text = _disk.Read(*opened, name, Platform::AnySize).value_or("");
         _durable[name] = _current[name] = _bodies.size();
         _bodies.push_back({text, text});
     }
 }
 
-std::optional<std::string> PowerCutDisk::NameOf(const std::string& path) const {
-    const std::string folder = _folder.string() + "/";
-    if (!path.starts_with(folder) || path.find('/', folder.size()) != std::string::npos) return std::nullopt;
-    return path.substr(folder.size());
+bool PowerCutDisk::Follows(const Folder& folder, std::string_view name) const {
+    return folder.Path() == _folder.string() && name.find('/') == std::string_view::npos;
 }
 
-void PowerCutDisk::Made(const std::string& path) {
-    const std::optional<std::string> name = NameOf(path);
-    if (!name || _current.contains(*name)) return;
-    _current[*name] = _bodies.size();
-    _unsynced.push_back({"", *name, _bodies.size()});
+void PowerCutDisk::Made(const Folder& folder, std::string_view name) {
+    if (!Follows(folder, name) || _current.contains(std::string(name))) return;
+    _current[std::string(name)] = _bodies.size();
+    _unsynced.push_back({"", std::string(name), _bodies.size()});
     _bodies.emplace_back();
 }
 
-void PowerCutDisk::Moved(const std::string& from, const std::string& to) {
-    const std::optional<std::string> fromName = NameOf(from), toName = NameOf(to);
-    if (!fromName || !toName) return;
-    const auto moved = _current.find(*fromName);
-    if (moved == _current.end()) return;
-    _unsynced.push_back({*fromName, *toName});
-    const std::size_t body = moved->second;
-    _current.erase(moved);
-    _current[*toName] = body;
+void PowerCutDisk::Create(const Folder& folder, std::string_view name) {
+    const std::lock_guard lock(_mutex);
+    _disk.Create(folder, name);
+    Made(folder, name);
+    if (Follows(folder, name)) _bodies[_current.at(std::string(name))].text.clear();
 }
 
-void PowerCutDisk::Create(const std::string& path) {
+void PowerCutDisk::Append(const Folder& folder, std::string_view name, std::string_view text) {
     const std::lock_guard lock(_mutex);
-    _disk.Create(path);
-    Made(path);
-    if (const auto name = NameOf(path)) _bodies[_current.at(*name)].text.clear();
+    _disk.Append(folder, name, text);
+    Made(folder, name);
+    if (Follows(folder, name)) _bodies[_current.at(std::string(name))].text.append(text);
 }
 
-void PowerCutDisk::Append(const std::string& path, std::string_view text) {
+void PowerCutDisk::SyncFile(const Folder& folder, std::string_view name) {
     const std::lock_guard lock(_mutex);
-    _disk.Append(path, text);
-    Made(path);
-    if (const auto name = NameOf(path)) _bodies[_current.at(*name)].text.append(text);
-}
-
-void PowerCutDisk::SyncFile(const std::string& path) {
-    const std::lock_guard lock(_mutex);
-    _disk.SyncFile(path);
-    const auto name = NameOf(path);
-    if (!name || !_current.contains(*name)) return;
-    Body& body = _bodies[_current.at(*name)];
+    _disk.SyncFile(folder, name);
+    const auto file = _current.find(std::string(name));
+    if (!Follows(folder, name) || file == _current.end()) return;
+    Body& body = _bodies[file->second];
     body.synced = body.text;
 }
 
-void PowerCutDisk::SyncFolder(const std::string& folder) {
+void PowerCutDisk::SyncFolder(const Folder& folder) {
     const std::lock_guard lock(_mutex);
     if (failingFolderSync > 0 && --failingFolderSync == 0)
         throw std::system_error(EIO, std::generic_category());
     _disk.SyncFolder(folder);
-    if (folder != _folder.string()) return;
+    if (folder.Path() != _folder.string()) return;
     _durable = _current;
     _unsynced.clear();
 }
 
-void PowerCutDisk::Rename(const std::string& from, const std::string& to) {
+void PowerCutDisk::Rename(const Folder& folder, std::string_view from, std::string_view to) {
     const std::lock_guard lock(_mutex);
-    _disk.Rename(from, to);
-    Moved(from, to);
+    _disk.Rename(folder, from, to);
+    if (!Follows(folder, from) || !Follows(folder, to)) return;
+    const auto moved = _current.find(std::string(from));
+    if (moved == _current.end()) return;
+    _unsynced.push_back({std::string(from), std::string(to)});
+    const std::size_t body = moved->second;
+    _current.erase(moved);
+    _current[std::string(to)] = body;
 }
 
-void PowerCutDisk::Remove(const std::string& path) {
+void PowerCutDisk::Remove(const Folder& folder, std::string_view name) {
     const std::lock_guard lock(_mutex);
-    if (unremovable.contains(path)) throw std::system_error(EIO, std::generic_category());
-    _disk.Remove(path);
-    const auto name = NameOf(path);
-    if (!name || !_current.erase(*name)) return;
-    _unsynced.push_back({*name, ""});
+    if (Follows(folder, name) && unremovable.contains(name))
+        throw std::system_error(EIO, std::generic_category());
+    _disk.Remove(folder, name);
+    if (!Follows(folder, name) || !_current.erase(std::string(name))) return;
+    _unsynced.push_back({std::string(name), ""});
 }
 
 std::set<FolderFiles> PowerCutDisk::Outcomes() const {

@@ -15,8 +15,6 @@
 // NOLINTBEGIN(bugprone-reserved-identifier)
 extern "C" {
 int __real_fsync(int descriptor);
-int __real_renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned flags);
-int __real_link(const char* from, const char* to);
 }
 // NOLINTEND(bugprone-reserved-identifier)
 
@@ -26,7 +24,7 @@ namespace {
 struct State {
     std::mutex mutex;
     bool isActive = false;
-    std::array<int, 3> errors{};
+    std::array<int, 1> errors{};
     std::vector<std::string> synced;
 };
 
@@ -34,13 +32,6 @@ struct State {
 State& Shared() {
     static State& state = *new State;
     return state;
-}
-
-/// The error that the call is to fail with, or 0.
-int ErrorFor(SystemCall call) {
-    State& state = Shared();
-    const std::lock_guard lock(state.mutex);
-    return state.isActive ? state.errors[static_cast<std::size_t>(call)] : 0;
 }
 
 int Fails(int error) {
@@ -104,16 +95,6 @@ int __wrap_fsync(int descriptor) {
         }
     }
     return error ? Testing::Fails(error) : __real_fsync(descriptor);
-}
-
-int __wrap_renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned flags) {
-    if (const int error = Testing::ErrorFor(SystemCall::Renameat2)) return Testing::Fails(error);
-    return __real_renameat2(fromFolder, from, toFolder, to, flags);
-}
-
-int __wrap_link(const char* from, const char* to) {
-    if (const int error = Testing::ErrorFor(SystemCall::Link)) return Testing::Fails(error);
-    return __real_link(from, to);
 }
 }
 // NOLINTEND(bugprone-reserved-identifier)

@@ -9,7 +9,7 @@ namespace Testing {
 /// A program reaches them through this only when it links the `system_calls` target, which has the
 /// linker send its own calls of them here (tests/CMakeLists.txt); the C library's calls to one another
 /// are not seen.
-enum class SystemCall { Fsync, Renameat2, Link };
+enum class SystemCall { Fsync };
 
 /// While it lives, records the path of each file or folder that `fsync` is asked to sync, and makes the
 /// calls it is told to fail. Without one, every call passes straight through. One at a time; the calls

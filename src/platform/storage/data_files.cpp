@@ -13,7 +13,6 @@
 #include "platform/core/service.h"
 #include "platform/storage/disk_commit.h"
 #include "platform/storage/disk_writer.h"
-#include "platform/storage/file_handle.h"
 
 namespace Platform {
 namespace {
@@ -23,46 +22,47 @@ namespace {
 class SaveFolder : public Service {
 public:
     SaveFolder()
-        : _folder(Application::Current().Surroundings().dataFolder),
+        : _path(Application::Current().Surroundings().dataFolder),
           _disk(*Application::Current().Surroundings().disk) {
-        if (_folder.empty()) return;
         HoldFolder();
-        if (!_isAlone) return;
+        if (!_isHeld) return;
         // Before anything is read, a commit that a kill cut short is completed or discarded.
         try {
-            for (const LogEntry& warning : DiskCommit::Recover(_folder, Fault(), _disk))
+            for (const LogEntry& warning : DiskCommit::Recover(*_folder, Fault(), _disk))
                 Log::Write(warning.level, warning.message);
         } catch (const std::system_error& error) {
             _canRead = false;
             StopSaving(
                 fmt::format("The saves in \"{}\" could not be brought up to date ({}), so none of them "
                             "is read",
-                            _folder, error.what()));
+                            _path, error.what()));
         }
     }
 
     /// What had not reached the disk is lost, as in a kill; after a quit there is nothing left.
     ~SaveFolder() override = default;
 
-    const std::string& Folder() const { return _folder; }
-    Disk& Files() const { return _disk; }
-
-    std::string PathOf(std::string_view name) const {
-        if (_folder.empty()) return {};
-        return fmt::format("{}/{}", _folder, name);
-    }
-
     std::optional<std::string> Read(std::string_view name) {
         if (const auto latest = _latest.find(name); latest != _latest.end()) return latest->second.text;
-        if (!_canRead || _leftAlone.contains(name) || _folder.empty()) return std::nullopt;
+        if (!_folder || !_canRead || _leftAlone.contains(name)) return std::nullopt;
         try {
-            return _disk.Read(PathOf(name), AnySize);
+            return _disk.Read(*_folder, name, DataFiles::MostFileBytes);
         } catch (const std::system_error& error) {
             // What the game writes from now on may belong with what this file holds.
             _leftAlone.emplace(name);
-            StopSaving(fmt::format("{} in \"{}\" cannot be read ({}): it is left as it is", name, _folder,
+            StopSaving(fmt::format("{} in \"{}\" cannot be read ({}): it is left as it is", name, _path,
                                    error.what()));
             return std::nullopt;
+        }
+    }
+
+    void Append(std::string_view name, std::string_view text) {
+        if (!_folder) return;
+        try {
+            _disk.Append(*_folder, name, text);
+        } catch (const std::system_error& error) {
+            if (!IsInPlace()) return LoseFolder();
+            Log::Error("Could not add to {} in \"{}\": {}", name, _path, error.what());
         }
     }
 
@@ -72,13 +72,17 @@ public:
     }
 
     void SetAside(std::string_view name, std::string_view reason) {
-        if (!_isAlone) {
+        if (!_isHeld) {
             // Another copy may be replacing it this very moment.
             _leftAlone.emplace(name);
             return Log::Warning("{} is damaged ({}) and is left as it is", name, reason);
         }
+        if (!IsInPlace()) {
+            _leftAlone.emplace(name);
+            return LoseFolder();
+        }
         try {
-            const std::string kept = DiskCommit::KeepAside(_folder, name, _disk);
+            const std::string kept = DiskCommit::KeepAside(*_folder, name, _disk);
             Log::Warning("{} is damaged ({}) and has been kept as {}", name, reason, kept);
         } catch (const std::system_error& error) {
             // What the game writes from now on would replace it while the other files kept their story.
@@ -125,25 +129,39 @@ private:
     static DiskWriter::ThreadFault ThreadFault() { return Application::Current().Surroundings().threadFault; }
 
     DiskWriter& Writer() {
-        if (!_writer) _writer = std::make_unique<DiskWriter>(_disk, _folder);
+        if (!_writer) _writer = std::make_unique<DiskWriter>(_disk, *_folder);
         return *_writer;
     }
 
-    /// Takes the folder for this run alone. When another process has it, or it cannot be had, nothing is
-    /// saved.
+    /// Opens the folder, making it if it is missing, and takes it for this run alone. Without it, nothing
+    /// is saved; when another process has it, what it holds is still read.
     void HoldFolder() {
         try {
-            _hold = _disk.HoldFolder(_folder);
-            _isAlone = _hold != nullptr;
-            if (!_isAlone)
-                StopSaving(fmt::format("Another copy of the game is using the saves in \"{}\"", _folder));
+            _folder = _disk.OpenFolder(_path);
+            _isHeld = _disk.Hold(*_folder);
+            if (!_isHeld)
+                StopSaving(fmt::format("Another copy of the game is using the saves in \"{}\"", _path));
         } catch (const std::system_error& error) {
-            // No folder holds nothing to guard, and each commit reports what it finds.
-            if (MeansMissing(error.code().value())) return;
             StopSaving(
                 fmt::format("The saves in \"{}\" could not be held for this copy of the game alone ({})",
-                            _folder, error.what()));
+                            _path, error.what()));
         }
+    }
+
+    /// Whether the path still leads to the folder that the run holds. A failure to tell counts as no.
+    bool IsInPlace() const {
+        try {
+            return _disk.IsInPlace(*_folder);
+        } catch (const std::system_error&) {
+            return false;
+        }
+    }
+
+    /// What is at the path now is not the run's: whatever took the folder's place belongs to someone
+    /// else, and a folder that was removed takes nothing.
+    void LoseFolder() {
+        if (std::exchange(_hasLostFolder, true)) return;
+        StopSaving(fmt::format("The data folder \"{}\" was removed or replaced while the game ran", _path));
     }
 
     /// From now on nothing is committed, so that the disk keeps the last moment it holds whole. What is
@@ -157,6 +175,7 @@ private:
     void TakeReports() {
         if (!_writer) return;
         for (const LogEntry& report : _writer->TakeReports()) Log::Write(report.level, report.message);
+        if (_writer->HasLostFolder()) LoseFolder();
         const std::uint64_t landed = _writer->Landed();
         if (landed == _forgottenUpTo) return;
         _forgottenUpTo = landed;
@@ -165,12 +184,15 @@ private:
         });
     }
 
-    std::string _folder;
+    const std::string _path;
     Disk& _disk;
-    /// The folder is this run's alone while it lasts.
-    std::unique_ptr<Disk::Hold> _hold;
+    /// The folder of the run, wherever it is now; none when it could not be opened. It is the run's
+    /// alone while it is open and held.
+    std::unique_ptr<Disk::Folder> _folder;
     /// Whether it is held, so that it may be brought up to date and files in it may be moved.
-    bool _isAlone = false;
+    bool _isHeld = false;
+    /// Whether it was found removed or replaced at its path.
+    bool _hasLostFolder = false;
     std::map<std::string, Latest, std::less<>> _latest;
     /// Files that are there but could not be read or kept aside: they stay as they are.
     std::set<std::string, std::less<>> _leftAlone;
@@ -180,6 +202,7 @@ private:
     /// The last commit whose files `_latest` no longer holds.
     std::uint64_t _forgottenUpTo = 0;
     bool _hasChanges = false;
+    /// Ends before the folder is closed, which lets go of it.
     std::unique_ptr<DiskWriter> _writer;
 };
 
@@ -203,12 +226,7 @@ void DataFiles::Write(std::string_view name, std::string_view text) {
 }
 
 void DataFiles::Append(std::string_view name, std::string_view text) {
-    const SaveFolder& saves = Saves();
-    try {
-        saves.Files().Append(saves.PathOf(FileName(name)), text);
-    } catch (const std::system_error& error) {
-        Log::Error("Could not add to {} in \"{}\": {}", name, saves.Folder(), error.what());
-    }
+    Saves().Append(FileName(name), text);
 }
 
 void DataFiles::Delete(std::string_view name) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,13 +11,20 @@
 /// reaches the disk as one commit, on a thread of its own: a kill at any instant leaves the files of one
 /// moment, and may lose the last frames, never part of one. Trouble is logged, and the game plays on.
 /// From the moment a file that is there cannot be read, or cannot be kept aside, nothing more is committed
-/// in the run, so that the disk keeps one story. The first run on a folder has it to itself: one that
-/// finds another copy of the game there commits nothing, moves nothing in it, and plays on.
+/// in the run, so that the disk keeps one story.
+///
+/// A run opens the folder as it starts, making it if it is missing, and works in that folder alone from
+/// then on. The first run on a folder has it to itself: one that finds another copy of the game there,
+/// or cannot have the folder at all, commits nothing, moves nothing in it, and plays on. Once the folder
+/// has been removed, or another stands at its path, nothing more is committed either.
 namespace Platform::DataFiles {
 
+/// Far more than any file the game writes: a larger one cannot be read.
+constexpr std::size_t MostFileBytes = 4 * 1024 * 1024;
+
 /// The whole file as last written, or none when it is missing. A file that is there but cannot be read,
-/// or anything there that is no regular file, is logged as an error and reads as missing, and from then
-/// on nothing is committed in the run.
+/// one of more than `MostFileBytes`, or anything there that is no regular file, is logged as an error and
+/// reads as missing, and from then on nothing is committed in the run.
 std::optional<std::string> Read(std::string_view name);
 
 /// Replaces the file whole with the next commit.

@@ -1,6 +1,5 @@
 #include "platform/storage/disk.h"
 
-#include <cstdio>
 #include <memory>
 #include <system_error>
 
@@ -13,25 +12,59 @@
 namespace Platform {
 namespace {
 
-/// A folder opened to be locked: the lock goes with the last descriptor of it.
-struct FolderHold final : Disk::Hold {
-    explicit FolderHold(const std::string& folder) : handle(folder, O_RDONLY | O_DIRECTORY) {}
+/// A folder reached through a descriptor of its own. A lock on it goes with the descriptor.
+struct OpenedFolder final : Disk::Folder {
+    explicit OpenedFolder(const std::string& path) : Folder(path), handle(path, O_RDONLY | O_DIRECTORY) {}
     FileHandle handle;
 };
 
+int DescriptorOf(const Disk::Folder& folder) {
+    return dynamic_cast<const OpenedFolder&>(folder).handle.Descriptor();
+}
+
+/// Makes each folder of the path that is missing. What cannot be made shows when the path is opened.
+void MakeFolders(const std::string& path) {
+    for (std::size_t end = path.find('/', 1);; end = path.find('/', end + 1)) {
+        if (mkdir(path.substr(0, end).c_str(), 0700) != 0 && errno != EEXIST) return;
+        if (end == std::string::npos) return;
+    }
+}
+
 class SystemDisk final : public Disk {
 public:
-    std::unique_ptr<Hold> HoldFolder(const std::string& folder) override {
-        auto hold = std::make_unique<FolderHold>(folder);
-        if (TEMP_FAILURE_RETRY(flock(hold->handle.Descriptor(), LOCK_EX | LOCK_NB)) == 0) return hold;
-        if (errno == EWOULDBLOCK) return nullptr;
+    std::unique_ptr<Folder> OpenFolder(const std::string& path) override {
+        // An empty path would be the working folder.
+        if (path.empty()) throw std::system_error(ENOENT, std::generic_category());
+        try {
+            return std::make_unique<OpenedFolder>(path);
+        } catch (const std::system_error& error) {
+            if (error.code().value() != ENOENT) throw;
+        }
+        MakeFolders(path);
+        return std::make_unique<OpenedFolder>(path);
+    }
+
+    bool Hold(const Folder& folder) override {
+        if (TEMP_FAILURE_RETRY(flock(DescriptorOf(folder), LOCK_EX | LOCK_NB)) == 0) return true;
+        if (errno == EWOULDBLOCK) return false;
         throw std::system_error(errno, std::generic_category());
     }
 
-    std::optional<std::string> Read(const std::string& path, std::size_t mostBytes) override {
+    bool IsInPlace(const Folder& folder) override {
+        struct stat held, atPath;
+        Checked(fstat(DescriptorOf(folder), &held));
+        if (stat(folder.Path().c_str(), &atPath) != 0) {
+            if (MeansMissing(errno)) return false;
+            throw std::system_error(errno, std::generic_category());
+        }
+        return held.st_dev == atPath.st_dev && held.st_ino == atPath.st_ino;
+    }
+
+    std::optional<std::string> Read(const Folder& folder, std::string_view name,
+                                    std::size_t mostBytes) override {
         std::optional<FileHandle> file;
         try {
-            file.emplace(path, O_RDONLY);
+            file.emplace(DescriptorOf(folder), std::string(name), O_RDONLY);
         } catch (const std::system_error& error) {
             if (MeansMissing(error.code().value())) return std::nullopt;
             throw;
@@ -41,36 +74,51 @@ public:
         Checked(fstat(file->Descriptor(), &status));
         if (!S_ISREG(status.st_mode))
             throw std::system_error(EINVAL, std::generic_category(), "it is no regular file");
+        if (static_cast<std::uintmax_t>(status.st_size) > mostBytes)
+            throw std::system_error(EFBIG, std::generic_category());
         return file->ReadAll(mostBytes);
     }
 
-    void Create(const std::string& path) override {
-        FileHandle(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
+    void Create(const Folder& folder, std::string_view name) override {
+        FileHandle(DescriptorOf(folder), std::string(name), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
     }
 
-    void Append(const std::string& path, std::string_view text) override {
-        FileHandle(path, O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW).WriteAll(text);
+    void Append(const Folder& folder, std::string_view name, std::string_view text) override {
+        FileHandle(DescriptorOf(folder), std::string(name), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW)
+            .WriteAll(text);
     }
 
-    void SyncFile(const std::string& path) override { FileHandle(path, O_RDONLY).Sync(); }
-
-    void SyncFolder(const std::string& folder) override { FileHandle(folder, O_RDONLY | O_DIRECTORY).Sync(); }
-
-    void Rename(const std::string& from, const std::string& to) override {
-        Checked(std::rename(from.c_str(), to.c_str()));
+    void SyncFile(const Folder& folder, std::string_view name) override {
+        FileHandle(DescriptorOf(folder), std::string(name), O_RDONLY).Sync();
     }
 
-    void Remove(const std::string& path) override {
-        if (unlink(path.c_str()) != 0 && !MeansMissing(errno))
+    void SyncFolder(const Folder& folder) override {
+        Checked(TEMP_FAILURE_RETRY(fsync(DescriptorOf(folder))));
+    }
+
+    void Rename(const Folder& folder, std::string_view from, std::string_view to) override {
+        const int descriptor = DescriptorOf(folder);
+        Checked(renameat(descriptor, std::string(from).c_str(), descriptor, std::string(to).c_str()));
+    }
+
+    void Remove(const Folder& folder, std::string_view name) override {
+        if (unlinkat(DescriptorOf(folder), std::string(name).c_str(), 0) != 0 && !MeansMissing(errno))
             throw std::system_error(errno, std::generic_category());
     }
 
-    void RemoveFolder(const std::string& path) override { Checked(rmdir(path.c_str())); }
+    void RemoveFolder(const Folder& folder, std::string_view name) override {
+        Checked(unlinkat(DescriptorOf(folder), std::string(name).c_str(), AT_REMOVEDIR));
+    }
 
-    std::vector<std::string> List(const std::string& folder) override {
-        const std::unique_ptr<DIR, int (*)(DIR*)> entries(opendir(folder.c_str()), closedir);
-        if (!entries && MeansMissing(errno)) return {};
-        if (!entries) throw std::system_error(errno, std::generic_category());
+    std::vector<std::string> List(const Folder& folder) override {
+        // A descriptor of its own, so that the listing starts at the beginning.
+        const int descriptor = openat(DescriptorOf(folder), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (descriptor < 0 && MeansMissing(errno)) return {};
+        const std::unique_ptr<DIR, int (*)(DIR*)> entries(fdopendir(Checked(descriptor)), closedir);
+        if (!entries) {
+            close(descriptor);
+            throw std::system_error(errno, std::generic_category());
+        }
         std::vector<std::string> names;
         while (const dirent* entry = readdir(entries.get())) {
             const std::string_view name = entry->d_name;
@@ -79,9 +127,9 @@ public:
         return names;
     }
 
-    Kind KindOf(const std::string& path) override {
+    Kind KindOf(const Folder& folder, std::string_view name) override {
         struct stat status;
-        if (lstat(path.c_str(), &status) != 0) {
+        if (fstatat(DescriptorOf(folder), std::string(name).c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
             if (MeansMissing(errno)) return Kind::Missing;
             throw std::system_error(errno, std::generic_category());
         }

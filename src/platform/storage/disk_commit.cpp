@@ -11,20 +11,16 @@
 namespace Platform {
 namespace {
 
-std::string PathIn(const std::string& folder, std::string_view name, std::string_view suffix = {}) {
-    std::string path;
-    path.reserve(folder.size() + name.size() + suffix.size() + 1);
-    return path.append(folder).append("/").append(name).append(suffix);
+std::string NameOf(std::string_view name, std::string_view suffix = {}) {
+    std::string named;
+    named.reserve(name.size() + suffix.size());
+    return named.append(name).append(suffix);
 }
 
 struct Place {
     Disk& disk;
-    const std::string& folder;
+    const Disk::Folder& folder;
     const DiskCommit::WriteFault& fault;
-
-    std::string Path(std::string_view name, std::string_view suffix = {}) const {
-        return PathIn(folder, name, suffix);
-    }
 
     void Begin(WriteStep step) const {
         if (const int error = fault ? fault(step) : 0)
@@ -38,37 +34,36 @@ struct Place {
 
     /// Writes the text beside the file and makes it durable.
     void WriteBeside(std::string_view name, std::string_view text) const {
-        const std::string path = Path(name, DiskCommit::TemporarySuffix);
+        const std::string temporary = NameOf(name, DiskCommit::TemporarySuffix);
         Begin(WriteStep::CreateTemporary);
-        disk.Create(path);
+        disk.Create(folder, temporary);
         Begin(WriteStep::Write);
-        disk.Append(path, text);
+        disk.Append(folder, temporary, text);
         Begin(WriteStep::SyncFile);
-        disk.SyncFile(path);
+        disk.SyncFile(folder, temporary);
     }
 
     void WriteJournal(const std::string& journal) const {
-        const std::string path = Path(DiskCommit::JournalName);
         Begin(WriteStep::Commit);
-        disk.Create(path);
-        disk.Append(path, journal);
-        disk.SyncFile(path);
+        disk.Create(folder, DiskCommit::JournalName);
+        disk.Append(folder, DiskCommit::JournalName, journal);
+        disk.SyncFile(folder, DiskCommit::JournalName);
         SyncFolder();
     }
 
     void PutInPlace(std::string_view name, const std::optional<std::string>& text) const {
         Begin(WriteStep::Rename);
         if (text) {
-            disk.Rename(Path(name, DiskCommit::TemporarySuffix), Path(name));
+            disk.Rename(folder, NameOf(name, DiskCommit::TemporarySuffix), name);
         } else {
-            disk.Remove(Path(name));
+            disk.Remove(folder, name);
         }
     }
 
     /// Whether the journal is gone for good. Never throws.
     bool RemoveJournal() const {
         try {
-            disk.Remove(Path(DiskCommit::JournalName));
+            disk.Remove(folder, DiskCommit::JournalName);
             disk.SyncFolder(folder);
             return true;
         } catch (...) {
@@ -79,7 +74,7 @@ struct Place {
     void ClearTemporaries(const DiskCommit::Changes& changes) const {
         for (const auto& [name, text] : changes) {
             try {
-                disk.Remove(Path(name, DiskCommit::TemporarySuffix));
+                disk.Remove(folder, NameOf(name, DiskCommit::TemporarySuffix));
             } catch (const std::system_error&) {
                 // A start clears it away.
             }
@@ -87,7 +82,7 @@ struct Place {
     }
 
     bool HoldsFileOrNothing(std::string_view name, std::string_view suffix = {}) const {
-        const Disk::Kind kind = disk.KindOf(Path(name, suffix));
+        const Disk::Kind kind = disk.KindOf(folder, NameOf(name, suffix));
         return kind == Disk::Kind::Missing || kind == Disk::Kind::File;
     }
 
@@ -100,21 +95,12 @@ struct Place {
         return true;
     }
 
-    /// Makes what was done durable, where there is a folder at all.
-    void SyncFolderIfAny() const {
-        try {
-            SyncFolder();
-        } catch (const std::system_error& error) {
-            if (!MeansMissing(error.code().value())) throw;
-        }
-    }
-
     /// Clears away what is at one of the commit's own names and is no file: an empty folder goes, the
     /// rest is kept aside.
     void ClearOddThing(std::string_view name, std::vector<LogEntry>& warnings) const {
-        if (disk.KindOf(Path(name)) == Disk::Kind::Folder) {
+        if (disk.KindOf(folder, name) == Disk::Kind::Folder) {
             try {
-                disk.RemoveFolder(Path(name));
+                disk.RemoveFolder(folder, name);
                 warnings.push_back(
                     {LogLevel::Warning, fmt::format("An empty folder at {} has been removed", name)});
                 return;
@@ -162,9 +148,8 @@ bool DiskCommit::IsFileName(std::string_view name) {
            !name.ends_with(TemporarySuffix);
 }
 
-void DiskCommit::Write(const std::string& folder, const Changes& changes, const WriteFault& fault,
+void DiskCommit::Write(const Disk::Folder& folder, const Changes& changes, const WriteFault& fault,
                        Disk& disk) {
-    if (folder.empty()) throw std::system_error(ENOENT, std::generic_category());
     const Place place{disk, folder, fault};
     const bool hasJournal = changes.size() > 1;
     const std::string journal = hasJournal ? JournalOf(changes) : std::string();
@@ -192,25 +177,23 @@ void DiskCommit::Write(const std::string& folder, const Changes& changes, const 
     place.SyncFolder();
     if (hasJournal) {
         place.Begin(WriteStep::EndCommit);
-        disk.Remove(place.Path(JournalName));
+        disk.Remove(folder, JournalName);
         // Until this is durable, no later commit may leave temporary files that the journal would name.
         place.SyncFolder();
     }
 }
 
-std::vector<LogEntry> DiskCommit::Recover(const std::string& folder, const WriteFault& fault, Disk& disk) {
+std::vector<LogEntry> DiskCommit::Recover(const Disk::Folder& folder, const WriteFault& fault, Disk& disk) {
     std::vector<LogEntry> warnings;
-    if (folder.empty()) return warnings;
     const Place place{disk, folder, fault};
-    const std::string journalPath = place.Path(JournalName);
-    switch (disk.KindOf(journalPath)) {
+    switch (disk.KindOf(folder, JournalName)) {
         case Disk::Kind::Missing: break;
         case Disk::Kind::File: {
             // Its temporary files were all durable before the journal was made, so a whole journal can be
             // completed; one that was cut short was never the commit point.
             std::optional<std::string> text;
             try {
-                text = disk.Read(journalPath, MostJournalBytes);
+                text = disk.Read(folder, JournalName, MostJournalBytes);
             } catch (const std::system_error& error) {
                 if (error.code().value() != EFBIG) throw;
                 const std::string kept = KeepAside(folder, JournalName, disk);
@@ -223,7 +206,7 @@ std::vector<LogEntry> DiskCommit::Recover(const std::string& folder, const Write
             if (const std::optional<Changes> changes = text ? ReadJournal(*text) : std::nullopt) {
                 if (place.CanComplete(*changes)) {
                     for (const auto& [name, text] : *changes) {
-                        if (!text || disk.KindOf(place.Path(name, TemporarySuffix)) == Disk::Kind::File)
+                        if (!text || disk.KindOf(folder, NameOf(name, TemporarySuffix)) == Disk::Kind::File)
                             place.PutInPlace(name, text);
                     }
                     place.SyncFolder();
@@ -236,7 +219,7 @@ std::vector<LogEntry> DiskCommit::Recover(const std::string& folder, const Write
                 }
             }
             place.Begin(WriteStep::EndCommit);
-            disk.Remove(journalPath);
+            disk.Remove(folder, JournalName);
             place.SyncFolder();
             break;
         }
@@ -249,25 +232,24 @@ std::vector<LogEntry> DiskCommit::Recover(const std::string& folder, const Write
         if (!name.ends_with(TemporarySuffix) ||
             !IsFileName(std::string_view(name).substr(0, name.size() - TemporarySuffix.size())))
             continue;
-        switch (disk.KindOf(place.Path(name))) {
+        switch (disk.KindOf(folder, name)) {
             case Disk::Kind::Missing: break;
-            case Disk::Kind::File: disk.Remove(place.Path(name)); break;
+            case Disk::Kind::File: disk.Remove(folder, name); break;
             default: place.ClearOddThing(name, warnings); break;
         }
     }
     // Also when nothing was found: a try that failed may have left a change of names that is not durable,
     // such as the removal of a journal, which must never come back beside newer temporary files.
-    place.SyncFolderIfAny();
+    place.SyncFolder();
     return warnings;
 }
 
-std::string DiskCommit::KeepAside(const std::string& folder, std::string_view name, Disk& disk) {
+std::string DiskCommit::KeepAside(const Disk::Folder& folder, std::string_view name, Disk& disk) {
     for (std::uint64_t number = 1;; ++number) {
         std::string kept =
             number == 1 ? fmt::format("{}.damaged", name) : fmt::format("{}.damaged.{}", name, number);
-        const std::string path = PathIn(folder, kept);
-        if (disk.KindOf(path) != Disk::Kind::Missing) continue;
-        disk.Rename(PathIn(folder, name), path);
+        if (disk.KindOf(folder, kept) != Disk::Kind::Missing) continue;
+        disk.Rename(folder, name, kept);
         return kept;
     }
 }

@@ -16,8 +16,9 @@
 #include "platform/storage/write_step.h"
 
 /// How a set of files of the data folder is replaced as one, so that a kill or a power cut at any
-/// instant leaves all of the old files or all of the new. Any thread may call these, but only one at a
-/// time for a folder. Failures throw `std::system_error`.
+/// instant leaves all of the old files or all of the new. Each works in a folder that is open already,
+/// from the disk that opened it. Any thread may call these, but only one at a time for a folder.
+/// Failures throw `std::system_error`.
 namespace Platform::DiskCommit {
 
 /// File names in the folder, each with its new text, or none to delete it.
@@ -46,7 +47,7 @@ bool IsFileName(std::string_view name);
 /// Puts every change in place. After a failure before the commit point the old files stand, and what
 /// was begun is cleared away; after it, `Recover` must run before the next commit. A commit whose
 /// journal would be longer than `MostJournalBytes` fails with `EFBIG` before anything is written.
-void Write(const std::string& folder, const Changes& changes, const WriteFault& fault,
+void Write(const Disk::Folder& folder, const Changes& changes, const WriteFault& fault,
            Disk& disk = RealDisk());
 
 /// Completes a commit whose journal was made, or discards one whose journal was cut short or names what
@@ -55,12 +56,12 @@ void Write(const std::string& folder, const Changes& changes, const WriteFault& 
 /// synced, so that no later commit writes a temporary file before all of that is durable. Gives the
 /// warnings to log. Throws when the journal could not be dealt with, in which case the folder may hold
 /// files of two moments.
-std::vector<LogEntry> Recover(const std::string& folder, const WriteFault& fault = {},
+std::vector<LogEntry> Recover(const Disk::Folder& folder, const WriteFault& fault = {},
                               Disk& disk = RealDisk());
 
 /// Moves the file to `<name>.damaged`, or under the first free number after that if one is kept
 /// already, and gives the name it was kept as. Throws when it could not be kept. It looks before it
 /// moves, so only the process that holds the folder may call it.
-std::string KeepAside(const std::string& folder, std::string_view name, Disk& disk = RealDisk());
+std::string KeepAside(const Disk::Folder& folder, std::string_view name, Disk& disk = RealDisk());
 
 }  // namespace Platform::DiskCommit

@@ -9,7 +9,7 @@
 
 namespace Platform {
 
-DiskWriter::DiskWriter(Disk& disk, std::string folder) : _disk(disk), _folder(std::move(folder)) {}
+DiskWriter::DiskWriter(Disk& disk, const Disk::Folder& folder) : _disk(disk), _folder(folder) {}
 
 DiskWriter::~DiskWriter() {
     Abandon();
@@ -19,6 +19,7 @@ DiskWriter::~DiskWriter() {
 void DiskWriter::HandOver(DiskCommit::Changes&& changes, std::uint64_t commit, DiskCommit::WriteFault fault,
                           const ThreadFault& threadFault) {
     std::unique_lock lock(_mutex);
+    if (_hasLostFolder) return;
     for (auto& [name, text] : changes) _queue.changes.insert_or_assign(name, std::move(text));
     _queue.commit = commit;
     _fault = std::move(fault);
@@ -107,11 +108,17 @@ void DiskWriter::TryOnce(std::unique_lock<std::mutex>& lock) {
     };
     std::vector<LogEntry> reports;
     std::string failure;
+    bool isLost = false;
     try {
-        // A failure may have come after the commit point, and its journal must be completed before any
-        // new temporary file is written.
-        if (mustRecover) reports = DiskCommit::Recover(_folder, step, _disk);
-        DiskCommit::Write(_folder, changes, step, _disk);
+        // Neither the recovery nor the commit may touch what took the folder's place, nor go on in a
+        // folder that is gone.
+        isLost = !_disk.IsInPlace(_folder);
+        if (!isLost) {
+            // A failure may have come after the commit point, and its journal must be completed before
+            // any new temporary file is written.
+            if (mustRecover) reports = DiskCommit::Recover(_folder, step, _disk);
+            DiskCommit::Write(_folder, changes, step, _disk);
+        }
     } catch (const std::exception& error) {
         failure = error.what();
     } catch (...) {
@@ -122,6 +129,9 @@ void DiskWriter::TryOnce(std::unique_lock<std::mutex>& lock) {
     _queue.isWriting = false;
     if (_isAbandoned) {
         // Nothing more is written, nor told.
+    } else if (isLost) {
+        _hasLostFolder.store(true, std::memory_order_release);
+        _queue.changes.clear();
     } else if (failure.empty()) {
         _landed.store(commit, std::memory_order_release);
     } else {
@@ -131,8 +141,8 @@ void DiskWriter::TryOnce(std::unique_lock<std::mutex>& lock) {
         _queue.hasFailed = _queue.reasons == reasons;
         std::string names;
         for (const auto& [name, text] : changes) names += (names.empty() ? "" : ", ") + name;
-        reports.push_back(
-            {LogLevel::Error, fmt::format("Could not save {} in \"{}\": {}", names, _folder, failure)});
+        reports.push_back({LogLevel::Error,
+                           fmt::format("Could not save {} in \"{}\": {}", names, _folder.Path(), failure)});
     }
     if (!_isAbandoned) _reports.insert(_reports.end(), reports.begin(), reports.end());
     _changed.notify_all();

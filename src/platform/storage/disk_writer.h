@@ -22,13 +22,17 @@ namespace Platform {
 /// again: a hand-over, or a `Wait` that asks for it. A reason that comes while a try is under way
 /// counts for the try after it. Before a retry, what the failed try left is brought up to date.
 ///
+/// Before each try, it sees that the folder is still where it was opened. Once it is not, nothing more
+/// is written, and `HasLostFolder` says so.
+///
 /// When no thread can be had, the commits are written on the calling thread instead.
 class DiskWriter {
 public:
     /// Asked before the thread is started: an `errno` value makes the start fail as the system would.
     using ThreadFault = std::function<int()>;
 
-    DiskWriter(Disk& disk, std::string folder);
+    /// The folder must outlive it.
+    DiskWriter(Disk& disk, const Disk::Folder& folder);
     DiskWriter(const DiskWriter&) = delete;
     DiskWriter& operator=(const DiskWriter&) = delete;
     /// Abandons what is not on disk yet, as a kill would.
@@ -48,6 +52,9 @@ public:
     /// Ends the thread once it is idle; the next hand-over starts another. A process that has waited
     /// and ended it may fork.
     void EndThread();
+
+    /// Whether the folder was found removed, or another in its place, so that nothing more is written.
+    bool HasLostFolder() const { return _hasLostFolder.load(std::memory_order_acquire); }
 
     /// The number of the last commit that is on disk; every one before it is too.
     std::uint64_t Landed() const { return _landed.load(std::memory_order_acquire); }
@@ -78,7 +85,7 @@ private:
     void Run();
 
     Disk& _disk;
-    const std::string _folder;
+    const Disk::Folder& _folder;
     std::mutex _mutex;
     std::condition_variable _changed;
     Queue _queue;
@@ -87,6 +94,7 @@ private:
     bool _hasReportedNoThread = false;
     std::vector<LogEntry> _reports;
     std::atomic<bool> _isAbandoned = false;
+    std::atomic<bool> _hasLostFolder = false;
     std::atomic<std::uint64_t> _landed = 0;
     std::thread _thread;
 };

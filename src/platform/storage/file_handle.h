@@ -24,6 +24,9 @@ class FileHandle {
 public:
     FileHandle(const std::string& path, int flags)
         : _descriptor(Checked(open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0644))) {}
+    /// The file of that name in the open folder.
+    FileHandle(int folder, const std::string& name, int flags)
+        : _descriptor(Checked(openat(folder, name.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0644))) {}
     FileHandle(const FileHandle&) = delete;
     FileHandle& operator=(const FileHandle&) = delete;
     ~FileHandle() { close(_descriptor); }

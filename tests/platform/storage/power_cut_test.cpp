@@ -66,7 +66,7 @@ protected:
     /// What a start makes of the folder.
     FolderFiles Recovered(const FolderFiles& files) const {
         MakeFolder(scratch, files);
-        DiskCommit::Recover(scratch.string());
+        DiskCommit::Recover(*RealDisk().OpenFolder(scratch.string()));
         return FilesIn(scratch);
     }
 
@@ -100,7 +100,7 @@ TEST_P(PowerCutCommitTest, APowerCutAtAnyStepOfACommitLeavesTheFilesOfOneMoment)
             hasLanded = found == std::set{after};
             return 0;
         };
-        DiskCommit::Write(folder.string(), ChangesBetween(before, after), cut, disk);
+        DiskCommit::Write(*disk.OpenFolder(folder.string()), ChangesBetween(before, after), cut, disk);
         EXPECT_THAT(AtNextStart(disk), ElementsAre(after));
     }
 }
@@ -109,26 +109,27 @@ TEST_P(PowerCutCommitTest, APowerCutAfterAFailureAtAnyStepLeavesTheFilesOfOneMom
     const FolderFiles &before = moments[0], &after = moments[1];
     MakeFolder(folder, before);
     std::size_t stepCount = 0;
-    DiskCommit::Write(folder.string(), ChangesBetween(before, after),
+    DiskCommit::Write(*RealDisk().OpenFolder(folder.string()), ChangesBetween(before, after),
                       [&](WriteStep) { return ++stepCount, 0; });
     for (std::size_t failing = 0; failing < stepCount; ++failing) {
         for (const bool isJournalStuck : {false, true}) {
             SCOPED_TRACE(testing::Message() << "failing at step " << failing << ", stuck " << isJournalStuck);
             MakeFolder(folder, before);
             PowerCutDisk disk(folder);
-            if (isJournalStuck) disk.unremovable.insert((folder / DiskCommit::JournalName).string());
+            if (isJournalStuck) disk.unremovable.emplace(DiskCommit::JournalName);
             std::set<FolderFiles> found;
             std::size_t step = 0;
             const auto fail = [&](WriteStep) {
                 found.merge(AtNextStart(disk));
                 return step++ == failing ? ENOSPC : 0;
             };
-            EXPECT_THROW(DiskCommit::Write(folder.string(), ChangesBetween(before, after), fail, disk),
+            EXPECT_THROW(DiskCommit::Write(*disk.OpenFolder(folder.string()), ChangesBetween(before, after),
+                                           fail, disk),
                          std::system_error);
             found.merge(AtNextStart(disk));
             EXPECT_THAT(found, Each(AnyOf(Eq(before), Eq(after))));
             // A journal that stays keeps the files it names, and the next start completes it.
-            DiskCommit::Recover(folder.string());
+            DiskCommit::Recover(*RealDisk().OpenFolder(folder.string()));
             EXPECT_THAT(FilesIn(folder), AnyOf(Eq(before), Eq(after)));
         }
     }
@@ -137,15 +138,16 @@ TEST_P(PowerCutCommitTest, APowerCutAfterAFailureAtAnyStepLeavesTheFilesOfOneMom
 TEST_P(PowerCutCommitTest, AKillOrAPowerCutAtAnyStepOfTheNextStartLeavesTheFilesOfOneMoment) {
     MakeFolder(folder, moments[0]);
     std::vector<FolderFiles> killed;
-    DiskCommit::Write(folder.string(), ChangesBetween(moments[0], moments[1]), [&](WriteStep) {
-        killed.push_back(FilesIn(folder));
-        return 0;
-    });
+    DiskCommit::Write(*RealDisk().OpenFolder(folder.string()), ChangesBetween(moments[0], moments[1]),
+                      [&](WriteStep) {
+                          killed.push_back(FilesIn(folder));
+                          return 0;
+                      });
     for (std::size_t kill = 0; kill < killed.size(); ++kill) {
         SCOPED_TRACE(testing::Message() << "killed at step " << kill);
         MakeFolder(folder, killed[kill]);
         std::vector<FolderFiles> killedAgain;
-        DiskCommit::Recover(folder.string(), [&](WriteStep) {
+        DiskCommit::Recover(*RealDisk().OpenFolder(folder.string()), [&](WriteStep) {
             killedAgain.push_back(FilesIn(folder));
             return 0;
         });
@@ -161,11 +163,12 @@ TEST_P(PowerCutCommitTest, AKillOrAPowerCutAtAnyStepOfTheNextStartLeavesTheFiles
             found.merge(AtNextStart(disk));
             return 0;
         };
-        DiskCommit::Recover(folder.string(), cut, disk);
+        DiskCommit::Recover(*disk.OpenFolder(folder.string()), cut, disk);
         found.merge(AtNextStart(disk));
         EXPECT_THAT(found, ElementsAre(recovered));
         found.clear();
-        DiskCommit::Write(folder.string(), ChangesBetween(recovered, moments[2]), cut, disk);
+        DiskCommit::Write(*disk.OpenFolder(folder.string()), ChangesBetween(recovered, moments[2]), cut,
+                          disk);
         EXPECT_THAT(found, Each(AnyOf(Eq(recovered), Eq(moments[2]))));
         EXPECT_THAT(AtNextStart(disk), ElementsAre(moments[2]));
     }
@@ -175,7 +178,7 @@ TEST_P(PowerCutCommitTest, APowerCutDuringTheRetryAfterAFolderSyncFailedLeavesTh
     const FolderFiles &before = moments[0], &after = moments[1];
     std::size_t folderSyncs = 0;
     MakeFolder(folder, before);
-    DiskCommit::Write(folder.string(), ChangesBetween(before, after),
+    DiskCommit::Write(*RealDisk().OpenFolder(folder.string()), ChangesBetween(before, after),
                       [&](WriteStep step) { return folderSyncs += step == WriteStep::SyncFolder, 0; });
     for (std::size_t failing = 1; failing <= folderSyncs; ++failing) {
         SCOPED_TRACE(testing::Message() << "folder sync " << failing << " fails");
@@ -183,7 +186,8 @@ TEST_P(PowerCutCommitTest, APowerCutDuringTheRetryAfterAFolderSyncFailedLeavesTh
         PowerCutDisk disk(folder);
         disk.failingFolderSync = failing;
         // The writer as the game has it, but on this thread.
-        DiskWriter writer(disk, folder.string());
+        const std::unique_ptr<Disk::Folder> opened = disk.OpenFolder(folder.string());
+        DiskWriter writer(disk, *opened);
         const auto noThread = [] { return EAGAIN; };
         std::set<FolderFiles> found;
         const auto cut = [&](WriteStep) {

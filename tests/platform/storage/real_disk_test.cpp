@@ -1,6 +1,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -91,7 +92,7 @@ TEST_P(RealDiskCommitTest, EachSyncStepSyncsTheFileOrFolderItIsFor) {
     // The temporary file that each step's listing shows was last made.
     std::vector<std::string> written;
     std::set<std::string> temporaries;
-    DiskCommit::Write(folder.string(), GetParam().changes, [&](WriteStep step) {
+    DiskCommit::Write(*RealDisk().OpenFolder(folder.string()), GetParam().changes, [&](WriteStep step) {
         steps.push_back(step);
         syncsBefore.push_back(calls.Synced().size());
         written.push_back(written.empty() ? "" : written.back());
@@ -129,7 +130,7 @@ TEST_P(RealDiskCommitTest, ASyncThatFailsFailsTheCommitAndTheOldFilesStand) {
     SystemCalls calls;
     calls.Fail(SystemCall::Fsync, EIO);
     try {
-        DiskCommit::Write(folder.string(), GetParam().changes, {});
+        DiskCommit::Write(*RealDisk().OpenFolder(folder.string()), GetParam().changes, {});
         ADD_FAILURE() << "The commit went through";
     } catch (const std::system_error& error) {
         EXPECT_EQ(error.code().value(), EIO);
@@ -138,6 +139,37 @@ TEST_P(RealDiskCommitTest, ASyncThatFailsFailsTheCommitAndTheOldFilesStand) {
     std::erase_if(files, [](const auto& file) { return file.first.ends_with(DiskCommit::TemporarySuffix); });
     EXPECT_EQ(files, GetParam().before);
     EXPECT_THAT(calls.Synced(), Not(testing::IsEmpty()));
+}
+
+// The player may move or delete the folder while the game runs, and another copy may make a new one at
+// its path: what is written then goes with the folder that was opened, or nowhere.
+TEST(RealDiskFolderTest, AnOpenFolderIsReachedThroughItselfWhereverItIsMovedAndOnceItIsRemoved) {
+    std::string path = std::filesystem::temp_directory_path() / "mixora-real-disk-XXXXXX";
+    ASSERT_TRUE(mkdtemp(path.data()));
+    const std::filesystem::path root = path, folder = root / "data", moved = root / "moved";
+    MakeFolder(folder, {{"a.json", "1"}});
+    Disk& disk = RealDisk();
+    const std::unique_ptr<Disk::Folder> opened = disk.OpenFolder(folder.string());
+    EXPECT_TRUE(disk.IsInPlace(*opened));
+
+    std::filesystem::rename(folder, moved);
+    MakeFolder(folder, {{"a.json", "other"}});
+    EXPECT_FALSE(disk.IsInPlace(*opened));
+    EXPECT_EQ(disk.Read(*opened, "a.json", AnySize), "1");
+    DiskCommit::Write(*opened, {{"a.json", "2"}, {"b.json", "2"}}, {});
+    DiskCommit::Write(*opened, {{"a.json", "3"}}, {});
+    disk.Append(*opened, "events.jsonl", "{}");
+    EXPECT_EQ(FilesIn(moved), (FolderFiles{{"a.json", "3"}, {"b.json", "2"}, {"events.jsonl", "{}"}}));
+
+    std::filesystem::remove_all(moved);
+    EXPECT_THROW(DiskCommit::Write(*opened, {{"a.json", "4"}, {"b.json", "4"}}, {}), std::system_error);
+    EXPECT_THROW(disk.Append(*opened, "events.jsonl", "{}"), std::system_error);
+    EXPECT_EQ(disk.Read(*opened, "a.json", AnySize), std::nullopt);
+    EXPECT_THAT(disk.List(*opened), testing::IsEmpty());
+    EXPECT_FALSE(disk.IsInPlace(*opened));
+    EXPECT_EQ(FilesIn(folder), (FolderFiles{{"a.json", "other"}}));
+    EXPECT_EQ(FilesIn(root), (FolderFiles{{"data", "<no file>"}}));
+    std::filesystem::remove_all(root);
 }
 
 INSTANTIATE_TEST_SUITE_P(OfOneAndOfSeveralFiles, RealDiskCommitTest,

@@ -1,4 +1,6 @@
 #include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "platform/storage/data_files.h"
 #include "platform/storage/disk_commit.h"
@@ -43,6 +45,46 @@ TEST_F(SharedFolderStorageTest, WhatNoCommitCouldLeaveIsClearedAwayWithAWarningA
         for (const char* name : {"a.json", "b.json", "purchasedPigment.json"})
             EXPECT_EQ(game.ReadFile(fmt::format("deep/er/data/{}", name)), "3") << name;
         EXPECT_EQ(folder.Outside(), outside);
+    }
+}
+
+// A start keeps a folder at the journal's name aside itself, so the next odd thing there finds it taken.
+TEST_F(SharedFolderStorageTest, WhatIsKeptAsideNeverLandsOnAnythingKeptBefore) {
+    const std::filesystem::path kept = game.PathOf("commit.journal.damaged");
+    const struct {
+        const char* what;
+        std::function<void()> plant;
+    } keptBefore[] = {
+        {"an empty folder", [&] { std::filesystem::create_directory(kept); }},
+        {"a folder holding a file",
+         [&] {
+             std::filesystem::create_directory(kept);
+             std::ofstream(kept / "older.txt") << "older";
+         }},
+        {"a link", [&] { std::filesystem::create_symlink("older.txt", kept); }},
+        {"a file", [&] { std::ofstream(kept) << "older"; }},
+    };
+    for (const auto& [what, plant] : keptBefore) {
+        SCOPED_TRACE(what);
+        game.Kill();
+        for (const auto& entry : std::filesystem::directory_iterator(game.PathOf(""))) remove_all(entry);
+        plant();
+        const FolderFiles older = std::filesystem::is_directory(std::filesystem::symlink_status(kept))
+                                      ? FilesIn(kept)
+                                      : FolderFiles();
+        const auto olderKind = std::filesystem::symlink_status(kept).type();
+        std::filesystem::create_directories(game.PathOf("commit.journal/inside"));
+        game.Start({});
+        EXPECT_THAT(game.TakeWarnings(), ElementsAre(HasSubstr("commit.journal.damaged.2")));
+        EXPECT_EQ(std::filesystem::symlink_status(kept).type(), olderKind);
+        if (olderKind == std::filesystem::file_type::directory) {
+            EXPECT_EQ(FilesIn(kept), older);
+        }
+        EXPECT_TRUE(std::filesystem::is_directory(game.PathOf("commit.journal.damaged.2/inside")));
+        DataFiles::Write("a.json", "1");
+        DataFiles::Write("b.json", "1");
+        game.Quit();
+        EXPECT_EQ(game.ReadFile("a.json"), "1");
     }
 }
 
@@ -99,12 +141,17 @@ TEST_F(SharedFolderStorageTest, ACommitTooLargeForItsJournalFailsBeforeAnythingI
     DiskCommit::Changes changes;
     for (int name = 0; changes.size() * 16 <= DiskCommit::MostJournalBytes; ++name)
         changes[fmt::format("file-{:04}.json", name)] = "1";
+    std::vector<WriteStep> steps;
     try {
-        DiskCommit::Write(game.PathOf("").string(), changes, {});
+        DiskCommit::Write(*RealDisk().OpenFolder(game.PathOf("").string()), changes, [&](WriteStep step) {
+            steps.push_back(step);
+            return 0;
+        });
         ADD_FAILURE() << "The commit went through";
     } catch (const std::system_error& error) {
         EXPECT_EQ(error.code().value(), EFBIG);
     }
+    EXPECT_THAT(steps, IsEmpty());
     EXPECT_THAT(FilesIn(game.PathOf("")), IsEmpty());
 }
 

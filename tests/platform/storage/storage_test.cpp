@@ -8,6 +8,7 @@
 #include <semaphore>
 #include <set>
 #include <thread>
+#include <tuple>
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -20,7 +21,7 @@
 #include "platform/storage/preferences.h"
 #include "platform/storage/save_game.h"
 #include "support/passing_disk.h"
-#include "support/system_calls.h"
+#include "support/power_cut_disk.h"
 #include "support/test_game.h"
 
 namespace Testing {
@@ -229,52 +230,32 @@ TEST_F(StorageTest, AFileThatHoldsNoRecordIsKeptAsDamagedAndReadAsMissing) {
     EXPECT_THAT(game.TakeWarnings(), IsEmpty());
 }
 
-TEST_F(StorageTest, ADamagedFileIsKeptUnderTheNextFreeNameOnAnyFileSystemAndSavingGoesOn) {
-    const struct {
-        const char* what;
-        bool canOnlyReplace;
-        int copiesKept;
-        const char* keptAs;
-    } cases[] = {
-        {"a file system that can neither rename without replacing nor link", true, 0, "pouch.json.damaged"},
-        {"a hundred copies kept already", false, 100, "pouch.json.damaged.101"}};
-    const std::string damaged = R"({"weight":)";
-    for (const auto& [what, canOnlyReplace, copiesKept, keptAs] : cases) {
-        SCOPED_TRACE(what);
-        game.Kill();
-        for (const std::string& name : NamesIn(game.PathOf(""))) {
-            if (name.starts_with("pouch.json")) std::filesystem::remove(game.PathOf(name));
-        }
-        std::map<std::string, std::string> older;
-        for (int copy = 1; copy <= copiesKept; ++copy) {
-            const std::string name =
-                copy == 1 ? "pouch.json.damaged" : fmt::format("pouch.json.damaged.{}", copy);
-            older[name] = fmt::format("copy {}", copy);
-            game.WriteFile(name, older[name]);
-        }
-        game.WriteFile("pouch.json", damaged);
-        game.Start({});
-        SystemCalls calls;
-        if (canOnlyReplace) {
-            calls.Fail(SystemCall::Renameat2, EINVAL);
-            calls.Fail(SystemCall::Link, EPERM);
-        }
-
-        EXPECT_FALSE(JsonFile::Read<Pouch>("pouch.json"));
-        EXPECT_FALSE(exists(game.PathOf("pouch.json")));
-        EXPECT_EQ(game.ReadFile(keptAs), damaged);
-        EXPECT_THAT(game.TakeWarnings(), ElementsAre(HasSubstr(keptAs)));
-
-        JsonFile::Write("pouch.json", Pouch{3.0f});
-        game.Step();
-        game.KillOnceSaved();
-        game.Start({});
-        EXPECT_EQ(JsonFile::Read<Pouch>("pouch.json").value_or(Pouch()).weight, 3.0f);
-        EXPECT_EQ(game.ReadFile(keptAs), damaged);
-        for (const auto& [name, text] : older) EXPECT_EQ(game.ReadFile(name), text) << name;
-        EXPECT_THAT(game.TakeWarnings(), IsEmpty());
-        EXPECT_THAT(game.TakeErrors(), IsEmpty());
+TEST_F(StorageTest, ADamagedFileIsKeptUnderTheNextFreeNamePastAHundredCopiesAndSavingGoesOn) {
+    game.Kill();
+    std::map<std::string, std::string> older;
+    for (int copy = 1; copy <= 100; ++copy) {
+        const std::string name =
+            copy == 1 ? "pouch.json.damaged" : fmt::format("pouch.json.damaged.{}", copy);
+        older[name] = fmt::format("copy {}", copy);
+        game.WriteFile(name, older[name]);
     }
+    const std::string damaged = R"({"weight":)";
+    game.WriteFile("pouch.json", damaged);
+    game.Start({});
+
+    EXPECT_FALSE(JsonFile::Read<Pouch>("pouch.json"));
+    EXPECT_FALSE(exists(game.PathOf("pouch.json")));
+    EXPECT_EQ(game.ReadFile("pouch.json.damaged.101"), damaged);
+    EXPECT_THAT(game.TakeWarnings(), ElementsAre(HasSubstr("pouch.json.damaged.101")));
+
+    JsonFile::Write("pouch.json", Pouch{3.0f});
+    game.Step();
+    game.KillOnceSaved();
+    game.Start({});
+    EXPECT_EQ(JsonFile::Read<Pouch>("pouch.json").value_or(Pouch()).weight, 3.0f);
+    EXPECT_EQ(game.ReadFile("pouch.json.damaged.101"), damaged);
+    for (const auto& [name, text] : older) EXPECT_EQ(game.ReadFile(name), text) << name;
+    EXPECT_THAT(game.TakeWarnings(), IsEmpty());
 }
 
 TEST_F(StorageTest, NoTextThatIsSavedCanDamageItsFile) {
@@ -325,7 +306,7 @@ protected:
         const std::filesystem::path copy = game.PathOf("").parent_path().concat(".next");
         std::filesystem::remove_all(copy);
         std::filesystem::copy(game.PathOf(""), copy);
-        DiskCommit::Recover(copy.string());
+        DiskCommit::Recover(*RealDisk().OpenFolder(copy.string()));
         std::map<std::string, std::optional<std::string>> files;
         for (const auto& [name, text] : GetParam().after) {
             std::ifstream in(copy / name, std::ios::binary);
@@ -545,30 +526,26 @@ TEST_F(StorageTest, WithNoUsableFolderValuesLastForTheRun) {
         SCOPED_TRACE(folder);
         std::vector<WriteStep> steps;
         game.environment.dataFolder = folder;
-        // On the writer's thread, which is done when the disk has been waited for. A step without a folder
-        // would write at the root, so it is refused.
+        // On the writer's thread, which is done when the disk has been waited for.
         game.environment.writeFault = [&](WriteStep step) {
             steps.push_back(step);
-            return folder.empty() ? EROFS : 0;
+            return 0;
         };
         game.Start({});
+        EXPECT_THAT(game.TakeErrors(), ElementsAre(AllOf(HasSubstr("could not be held"),
+                                                         EndsWith("nothing more is saved in this run"))));
         Preferences::SetInt("Level", 4);
         Preferences::Flush();
         game.Step();
+        DataFiles::Append("events.jsonl", "{}");
         DataFiles::WaitForDisk();
         EXPECT_EQ(Preferences::GetInt("Level"), 4);
-        EXPECT_THAT(game.TakeErrors(), ElementsAre(StartsWith("Could not save preferences.json")));
-        // The quit gives it one more try; a kill would give it none.
         game.Quit();
-        EXPECT_THAT(game.TakeErrors(), SizeIs(1));
-        // With no folder at all, no step is taken that could write elsewhere.
-        if (folder.empty()) {
-            EXPECT_THAT(steps, IsEmpty());
-        } else {
-            EXPECT_THAT(steps, Contains(WriteStep::CreateTemporary));
-        }
+        EXPECT_THAT(steps, IsEmpty());
         game.environment.writeFault = nullptr;
     }
+    EXPECT_EQ(game.ReadFile("plain"), "");
+    EXPECT_THAT(NamesIn(game.PathOf("")), ElementsAre("plain"));
 }
 
 TEST_F(StorageTest, WithNoThreadToBeHadTheSavesAreWrittenAsTheGameGoes) {
@@ -693,7 +670,7 @@ TEST_F(StorageTest, AKillAtAnyStepOfTheRetryAfterAFailurePastTheCommitPointLeave
     std::set<std::string> moments;
     for (const std::filesystem::path& copy : copies) {
         SCOPED_TRACE(copy.filename());
-        DiskCommit::Recover(copy.string());
+        DiskCommit::Recover(*RealDisk().OpenFolder(copy.string()));
         std::string moment;
         for (const char* name : {"a.json", "b.json", "c.json"}) {
             std::ifstream in(copy / name, std::ios::binary);
@@ -793,7 +770,59 @@ TEST_F(StorageTest, ASecondCopyOfTheGameOnTheFolderSavesNothingAndTheFirstCopysS
     EXPECT_EQ(game.ReadFile("a.json"), "C");
 }
 
-// None of these may hang the start, fill the memory or be replaced.
+// A second window opened while the first is between the temporary files of a commit: the second must
+// neither clear them away nor hide the progress from the player.
+TEST_F(StorageTest, ASecondCopyStartedInTheMiddleOfACommitShowsTheProgressAndLeavesTheCommitWhole) {
+    game.Kill();
+    game.WriteFile("preferences.json", R"({"Money":700.0})");
+    for (const char* name : {"a.json", "b.json"}) game.WriteFile(name, "1");
+    int middle[2], go[2];
+    ASSERT_EQ(pipe(middle), 0);
+    ASSERT_EQ(pipe(go), 0);
+    const auto exitCode = [](pid_t process) {
+        int status = 0;
+        waitpid(process, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    const pid_t first = fork();
+    if (first == 0) {
+        // Waits once both temporary files are there, before the second is synced.
+        int syncs = 0;
+        game.environment.writeFault = [&](WriteStep step) {
+            char signal = 0;
+            if (step == WriteStep::SyncFile && ++syncs == 2 &&
+                (write(middle[1], &signal, 1) != 1 || read(go[0], &signal, 1) != 1))
+                std::_Exit(90);
+            return 0;
+        };
+        game.Start({});
+        for (const char* name : {"a.json", "b.json"}) DataFiles::Write(name, "2");
+        game.Step();
+        game.Quit();
+        std::_Exit(game.TakeErrors().empty() ? 0 : 1);
+    }
+    char signal = 0;
+    ASSERT_EQ(read(middle[0], &signal, 1), 1);
+    const pid_t second = fork();
+    if (second == 0) {
+        game.Start({});
+        const bool showsTheProgress =
+            Preferences::GetFloat("Money") == 700.0f && DataFiles::Read("a.json") == "1";
+        game.Quit();
+        const std::vector<std::string> errors = game.TakeErrors();
+        const bool isTheOneError =
+            errors.size() == 1 && errors[0].starts_with("Another copy of the game is using");
+        std::_Exit(!showsTheProgress ? 1 : isTheOneError ? 0 : 2);
+    }
+    EXPECT_EQ(exitCode(second), 0);
+    ASSERT_EQ(write(go[1], &signal, 1), 1);
+    EXPECT_EQ(exitCode(first), 0);
+    for (const int end : {middle[0], middle[1], go[0], go[1]}) close(end);
+    EXPECT_EQ(FilesIn(game.PathOf("")),
+              (FolderFiles{{"a.json", "2"}, {"b.json", "2"}, {"preferences.json", R"({"Money":700.0})"}}));
+}
+
+// None of these may hang the start, fill the memory or be replaced, and none is read whole.
 TEST_F(StorageTest, WhatIsNoFileAtASaveNameIsLeftAloneAndNothingMoreIsSaved) {
     const std::string progress = R"({"Money":700.0})";
     const struct {
@@ -804,6 +833,11 @@ TEST_F(StorageTest, WhatIsNoFileAtASaveNameIsLeftAloneAndNothingMoreIsSaved) {
         {"a link to an endless device",
          [](const auto& path) { std::filesystem::create_symlink("/dev/zero", path); }},
         {"a folder", [](const auto& path) { std::filesystem::create_directory(path); }},
+        {"a file far larger than any that the game writes",
+         [](const auto& path) {
+             std::ofstream(path, std::ios::binary) << "{}";
+             std::filesystem::resize_file(path, DataFiles::MostFileBytes + 1);
+         }},
     };
     for (const auto& [what, plant] : odd) {
         for (const char* name : {"savegame.json", "preferences.json"}) {
@@ -814,6 +848,8 @@ TEST_F(StorageTest, WhatIsNoFileAtASaveNameIsLeftAloneAndNothingMoreIsSaved) {
             game.WriteFile(name == std::string_view("savegame.json") ? "preferences.json" : "savegame.json",
                            progress);
             plant(game.PathOf(name));
+            struct stat planted {};
+            ASSERT_EQ(lstat(game.PathOf(name).c_str(), &planted), 0);
             // A start that blocks on the pipe is let go after ten seconds, and the test fails.
             std::atomic<bool> isStarted = false, wasBlocked = false;
             std::thread unblock([&] {
@@ -837,8 +873,10 @@ TEST_F(StorageTest, WhatIsNoFileAtASaveNameIsLeftAloneAndNothingMoreIsSaved) {
             SaveGame::Save("colour", 3);
             game.Quit();
             EXPECT_THAT(game.TakeErrors(), IsEmpty());
-            EXPECT_FALSE(
-                std::filesystem::is_regular_file(std::filesystem::symlink_status(game.PathOf(name))));
+            struct stat left {};
+            ASSERT_EQ(lstat(game.PathOf(name).c_str(), &left), 0);
+            EXPECT_EQ(std::tuple(left.st_ino, left.st_mode, left.st_size),
+                      std::tuple(planted.st_ino, planted.st_mode, planted.st_size));
             EXPECT_THAT(NamesIn(game.PathOf("")), ElementsAre("preferences.json", "savegame.json"));
         }
     }
@@ -857,9 +895,9 @@ TEST_F(StorageTest, WhatIsNoFileAtASaveNameIsLeftAloneAndNothingMoreIsSaved) {
 /// The system's disk, on which nothing can be kept aside.
 class NoKeepingDisk final : public PassingDisk {
 public:
-    void Rename(const std::string& from, const std::string& to) override {
+    void Rename(const Folder& folder, std::string_view from, std::string_view to) override {
         if (to.find(".damaged") != std::string::npos) throw std::system_error(EXDEV, std::generic_category());
-        PassingDisk::Rename(from, to);
+        PassingDisk::Rename(folder, from, to);
     }
 };
 
