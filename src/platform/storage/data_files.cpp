@@ -61,7 +61,7 @@ public:
         try {
             _disk.Append(*_folder, name, text);
         } catch (const std::system_error& error) {
-            if (!IsInPlace()) return LoseFolder();
+            if (!_disk.IsInPlace(*_folder)) return LoseFolder();
             Log::Error("Could not add to {} in \"{}\": {}", name, _path, error.what());
         }
     }
@@ -77,7 +77,7 @@ public:
             _leftAlone.emplace(name);
             return Log::Warning("{} is damaged ({}) and is left as it is", name, reason);
         }
-        if (!IsInPlace()) {
+        if (!_disk.IsInPlace(*_folder)) {
             _leftAlone.emplace(name);
             return LoseFolder();
         }
@@ -145,15 +145,6 @@ private:
             StopSaving(
                 fmt::format("The saves in \"{}\" could not be held for this copy of the game alone ({})",
                             _path, error.what()));
-        }
-    }
-
-    /// Whether the path still leads to the folder that the run holds. A failure to tell counts as no.
-    bool IsInPlace() const {
-        try {
-            return _disk.IsInPlace(*_folder);
-        } catch (const std::system_error&) {
-            return false;
         }
     }
 

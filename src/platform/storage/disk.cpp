@@ -24,22 +24,14 @@ int DescriptorOf(const Disk::Folder& folder) {
 
 /// Makes each folder of the path that is missing. What cannot be made shows when the path is opened.
 void MakeFolders(const std::string& path) {
-    for (std::size_t end = path.find('/', 1);; end = path.find('/', end + 1)) {
-        if (mkdir(path.substr(0, end).c_str(), 0700) != 0 && errno != EEXIST) return;
-        if (end == std::string::npos) return;
-    }
+    for (std::size_t end = path.find('/', 1); end != std::string::npos; end = path.find('/', end + 1))
+        mkdir(path.substr(0, end).c_str(), 0700);
+    mkdir(path.c_str(), 0700);
 }
 
 class SystemDisk final : public Disk {
 public:
     std::unique_ptr<Folder> OpenFolder(const std::string& path) override {
-        // An empty path would be the working folder.
-        if (path.empty()) throw std::system_error(ENOENT, std::generic_category());
-        try {
-            return std::make_unique<OpenedFolder>(path);
-        } catch (const std::system_error& error) {
-            if (error.code().value() != ENOENT) throw;
-        }
         MakeFolders(path);
         return std::make_unique<OpenedFolder>(path);
     }
@@ -52,11 +44,8 @@ public:
 
     bool IsInPlace(const Folder& folder) override {
         struct stat held, atPath;
-        Checked(fstat(DescriptorOf(folder), &held));
-        if (stat(folder.Path().c_str(), &atPath) != 0) {
-            if (MeansMissing(errno)) return false;
-            throw std::system_error(errno, std::generic_category());
-        }
+        if (fstat(DescriptorOf(folder), &held) != 0 || stat(folder.Path().c_str(), &atPath) != 0)
+            return false;
         return held.st_dev == atPath.st_dev && held.st_ino == atPath.st_ino;
     }
 
@@ -74,8 +63,6 @@ public:
         Checked(fstat(file->Descriptor(), &status));
         if (!S_ISREG(status.st_mode))
             throw std::system_error(EINVAL, std::generic_category(), "it is no regular file");
-        if (static_cast<std::uintmax_t>(status.st_size) > mostBytes)
-            throw std::system_error(EFBIG, std::generic_category());
         return file->ReadAll(mostBytes);
     }
 
@@ -112,9 +99,8 @@ public:
 
     std::vector<std::string> List(const Folder& folder) override {
         // A descriptor of its own, so that the listing starts at the beginning.
-        const int descriptor = openat(DescriptorOf(folder), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (descriptor < 0 && MeansMissing(errno)) return {};
-        const std::unique_ptr<DIR, int (*)(DIR*)> entries(fdopendir(Checked(descriptor)), closedir);
+        const int descriptor = Checked(openat(DescriptorOf(folder), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        const std::unique_ptr<DIR, int (*)(DIR*)> entries(fdopendir(descriptor), closedir);
         if (!entries) {
             close(descriptor);
             throw std::system_error(errno, std::generic_category());

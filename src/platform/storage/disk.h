@@ -42,12 +42,13 @@ public:
     /// Gives the folder to this process alone for as long as it is open, or returns false when another
     /// process has it. The system lets go of it when the process ends, however it ends.
     virtual bool Hold(const Folder& folder) = 0;
-    /// Whether the path it was opened at still leads to this very folder.
+    /// Whether the path it was opened at still leads to this very folder. When that cannot be told, it
+    /// does not.
     virtual bool IsInPlace(const Folder& folder) = 0;
 
     /// The whole file, following a link, or none when nothing is there. Never waits for a writer. Throws
-    /// `EINVAL` when what is there is no regular file, and `EFBIG`, before it reads anything, when it
-    /// holds more than `mostBytes`.
+    /// `EINVAL` when what is there is no regular file, and `EFBIG` once it turns out to hold more than
+    /// `mostBytes`.
     virtual std::optional<std::string> Read(const Folder& folder, std::string_view name,
                                             std::size_t mostBytes) = 0;
     /// Empties the file, making it if it is missing. Nothing is durable until it is synced.

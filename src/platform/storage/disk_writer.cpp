@@ -19,7 +19,6 @@ DiskWriter::~DiskWriter() {
 void DiskWriter::HandOver(DiskCommit::Changes&& changes, std::uint64_t commit, DiskCommit::WriteFault fault,
                           const ThreadFault& threadFault) {
     std::unique_lock lock(_mutex);
-    if (_hasLostFolder) return;
     for (auto& [name, text] : changes) _queue.changes.insert_or_assign(name, std::move(text));
     _queue.commit = commit;
     _fault = std::move(fault);
@@ -130,6 +129,7 @@ void DiskWriter::TryOnce(std::unique_lock<std::mutex>& lock) {
     if (_isAbandoned) {
         // Nothing more is written, nor told.
     } else if (isLost) {
+        // Nothing more is written, since what takes its place is another's.
         _hasLostFolder.store(true, std::memory_order_release);
         _queue.changes.clear();
     } else if (failure.empty()) {

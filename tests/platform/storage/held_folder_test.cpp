@@ -76,6 +76,12 @@ TEST_F(HeldFolderTest, AFolderRemovedOrReplacedWhileTheGameRunsTakesNothingMoreO
              std::filesystem::create_directory_symlink(drive, folder);
          },
          true},
+        {"replaced by a link that leads nowhere",
+         [&] {
+             std::filesystem::remove_all(folder);
+             std::filesystem::create_directory_symlink(folder, folder);
+         },
+         false},
     };
     for (const auto& [what, change, isReplaced] : changes) {
         SCOPED_TRACE(what);
@@ -92,24 +98,25 @@ TEST_F(HeldFolderTest, AFolderRemovedOrReplacedWhileTheGameRunsTakesNothingMoreO
         const OtherCopy other(folder);
         EXPECT_EQ(other.Holds(), isReplaced);
         DataFiles::Append("events.jsonl", "{}\n");
-        // A commit of several files, one of a single file, a damaged file kept aside and the quit.
+        // A commit of several files, then one of a single file, a damaged file kept aside and the quit.
         DataFiles::Write("a.json", "2");
         DataFiles::Write("b.json", "2");
         game.Step();
+        DataFiles::WaitForDisk();
+        EXPECT_THAT(game.TakeErrors(),
+                    ElementsAre(AllOf(StartsWith(fmt::format("The data folder \"{}\"", folder.string())),
+                                      HasSubstr("was removed or replaced while the game ran"),
+                                      EndsWith(", and nothing more is saved in this run"))));
         DataFiles::Write("a.json", "3");
         game.Step();
         DataFiles::SetAside("pouch.json", "it is damaged");
         DataFiles::Write("a.json", "4");
         game.Quit();
-
-        EXPECT_THAT(game.TakeErrors(),
-                    ElementsAre(AllOf(StartsWith(fmt::format("The data folder \"{}\"", folder.string())),
-                                      HasSubstr("was removed or replaced while the game ran"),
-                                      EndsWith(", and nothing more is saved in this run"))));
         if (isReplaced) {
             EXPECT_EQ(FilesIn(folder), otherStory);
         } else {
-            EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(folder)));
+            std::error_code noFolder;
+            EXPECT_FALSE(std::filesystem::is_directory(folder, noFolder));
         }
         // What the run saved before stays where it was.
         if (std::filesystem::exists(moved)) {
