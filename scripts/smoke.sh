@@ -85,6 +85,41 @@ grep -qF '"colorIndex":[0,0]}' "$saves/purchasedPigment.json" &&
 }
 echo "mixora saves one story when two copies play on one folder"
 
+# A player deletes the data folder while the game is open and opens it again: the second copy makes a new
+# folder and holds it, and the first, whose folder is gone, saves nothing more, there or anywhere. The new
+# folder then holds the second copy's story alone: a fresh game's ring of two pigments, as the first of two
+# taps on Paint bought one and the game then had too little for another, and the Paint step of that one.
+rm -rf "${saves:?}"/*
+echo '{"Money":1000,"StartPrice":1}' >"$saves/preferences.json"
+start mixora
+first=$program_id
+timeout 60 bash -c "until [[ -e '$saves/analytics.jsonl' ]]; do sleep 0.1; done"
+tap 270 880
+sleep 1
+rm -rf "$saves"
+start mixora
+second=$program_id
+# The analytics log went with the folder: the new one has it once the second copy's level has started.
+timeout 60 bash -c "until grep -qs level_started '$saves/analytics.jsonl'; do sleep 0.1; done"
+for _ in 1 2; do tap 270 880 && sleep 0.3; done
+sleep 1
+expect_a_picture "The second mixora"
+use "$first"
+for _ in 1 2 3; do tap 270 880 && sleep 0.3; done
+sleep 1
+expect_a_picture "The first mixora"
+use "$second"
+stop
+use "$first"
+stop "was removed or replaced while the game ran"
+grep -qF '"colorIndex":[0,0]}' "$saves/purchasedPigment.json" &&
+    grep -qE '"PaintupgradeStep":\{[^}]*"updateIndex":1[,}]' "$saves/savegame.json" || {
+    echo "The copy whose folder was deleted saved into the new one:" >&2
+    grep -H . "$saves/purchasedPigment.json" "$saves/savegame.json" >&2
+    exit 1
+}
+echo "mixora saves nothing more once its folder is deleted and a new copy holds a new one"
+
 for example in example_idle example_runner example_fsm; do
     start $example
     tap 270 600

@@ -1,4 +1,6 @@
 #include <csignal>
+#include <cstdint>
+#include <fstream>
 #include <functional>
 
 #include <sys/stat.h>
@@ -16,15 +18,15 @@ using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
 
-/// Something at a save's name that is no file, and which the game may neither wait on nor read to the end.
+/// Something at a save's name that holds no save, and which the game may neither wait on nor read to the end.
 struct OddSave {
     const char* what;
     const char* name;
     std::function<void(const std::filesystem::path&)> plant;
 };
 
-// A read that waits for a writer never returns and never heeds a quit; one that takes an endless file runs
-// into the memory cap.
+// A read that waits for a writer never returns and never heeds a quit; one that takes an endless file, or
+// one of gigabytes, runs into the memory cap.
 TEST_F(OddSaveTest, NothingAtASaveNameKeepsTheGameFromPlayingAndQuittingAndTheRunReplacesNoSave) {
     const auto pipe = [](const std::filesystem::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); };
     const OddSave oddSaves[] = {
@@ -32,6 +34,11 @@ TEST_F(OddSaveTest, NothingAtASaveNameKeepsTheGameFromPlayingAndQuittingAndTheRu
         {"a pipe at the preferences", "preferences.json", pipe},
         {"a link to an endless file at the progress", "savegame.json",
          [](const std::filesystem::path& path) { std::filesystem::create_symlink("/dev/zero", path); }},
+        {"a sparse file of 6 GB at the progress", "savegame.json",
+         [](const std::filesystem::path& path) {
+             std::ofstream(path, std::ios::binary).flush();
+             std::filesystem::resize_file(path, std::uintmax_t{6} << 30);
+         }},
     };
     const std::filesystem::path home = game.PathOf("");
     const std::filesystem::path folder = RealProgram::DataFolderIn(home);

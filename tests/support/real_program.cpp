@@ -199,13 +199,18 @@ void LayProgress(const std::filesystem::path& folder) {
 }
 
 FolderState StateOf(const std::filesystem::path& folder) {
+    // Far more than any save holds, and far less than a file planted to exhaust the memory.
+    constexpr off_t MostBytesRead = off_t{1} << 20;
     FolderState state;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         const std::string name = entry.path().filename().string();
         struct stat status {};
         if (name == "analytics.jsonl" || lstat(entry.path().c_str(), &status) != 0) continue;
         std::string what;
-        if (S_ISREG(status.st_mode)) {
+        if (S_ISREG(status.st_mode) && status.st_size > MostBytesRead) {
+            what = "a file of " + std::to_string(status.st_size) + " bytes written at " +
+                   std::to_string(status.st_mtim.tv_sec) + "." + std::to_string(status.st_mtim.tv_nsec);
+        } else if (S_ISREG(status.st_mode)) {
             std::ifstream file(entry.path());
             what.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
         } else if (S_ISLNK(status.st_mode)) {

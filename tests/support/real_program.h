@@ -70,7 +70,8 @@ private:
 void LayProgress(const std::filesystem::path& folder);
 
 /// Each thing in the folder but the analytics log, which every run may add to: its inode, which replacing
-/// it changes, and its text, or what it is when it is no file. Nothing in it is opened but a file.
+/// it changes, and its text, or what it is when it is no file. A file of over a mebibyte is told by its
+/// size and when it was last written, unread. Nothing in it is opened but a file.
 using FolderState = std::map<std::string, std::pair<ino_t, std::string>>;
 FolderState StateOf(const std::filesystem::path& folder);
 
