@@ -123,6 +123,8 @@ void DiskWriter::TryOnce(std::unique_lock<std::mutex>& lock) {
     } catch (...) {
         failure = "an unknown failure";
     }
+    // A try that the folder's removal cut short failed for that alone.
+    if (!failure.empty() && !_disk.IsInPlace(_folder)) isLost = true;
 
     lock.lock();
     _queue.isWriting = false;

@@ -131,6 +131,25 @@ TEST_F(HeldFolderTest, AFolderRemovedOrReplacedWhileTheGameRunsTakesNothingMoreO
     std::filesystem::create_directory(folder);
 }
 
+// The player deletes the folder while a commit is under way, which it cuts short.
+TEST_F(HeldFolderTest, AFolderRemovedInTheMiddleOfACommitIsReportedOnceAndNothingMoreIsSaved) {
+    const std::filesystem::path folder = game.PathOf("").parent_path();
+    int syncs = 0;
+    game.App().Surroundings().writeFault = [&](WriteStep step) {
+        if (step == WriteStep::SyncFile && ++syncs == 2) std::filesystem::remove_all(folder);
+        return 0;
+    };
+    DataFiles::Write("a.json", "1");
+    DataFiles::Write("b.json", "1");
+    game.Step();
+    DataFiles::WaitForDisk();
+    EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("was removed or replaced while the game ran")));
+    DataFiles::Write("a.json", "2");
+    game.Quit();
+    EXPECT_FALSE(std::filesystem::exists(folder));
+    std::filesystem::create_directory(folder);
+}
+
 // The folder may be missing as the game starts: deleted by the player, or a link to a drive that is not
 // mounted yet. A run saves only into a folder that it made and holds.
 TEST_F(HeldFolderTest, AFolderMissingAtTheStartIsMadeAndHeldAndOneThatCannotBeMadeSavesNothing) {
