@@ -57,16 +57,21 @@ for odd in journal folder; do
 done
 echo "mixora saves beside what a folder from elsewhere holds"
 
+# Empties the saves but for 1000 coins, starts mixora as `first` and taps Paint once in it.
+start_first_with_a_purchase() {
+    rm -rf "${saves:?}"/*
+    echo '{"Money":1000,"StartPrice":1}' >"$saves/preferences.json"
+    start mixora
+    first=$program_id
+    timeout 60 bash -c "until [[ -e '$saves/analytics.jsonl' ]]; do sleep 0.1; done"
+    tap 270 880
+    sleep 1
+}
+
 # Two copies on one folder, as a player may open the game twice: the first keeps the folder for its whole
 # run, and the second plays and takes taps on Paint but saves none of them. The folder then holds the first
 # copy's story alone: its ring of two pigments, and the Paint step that bought the second.
-rm -rf "${saves:?}"/*
-echo '{"Money":1000,"StartPrice":1}' >"$saves/preferences.json"
-start mixora
-first=$program_id
-timeout 60 bash -c "until [[ -e '$saves/analytics.jsonl' ]]; do sleep 0.1; done"
-tap 270 880
-sleep 1
+start_first_with_a_purchase
 start mixora
 # Its level has started once the analytics log reports a second start.
 timeout 60 bash -c "until ((\$(grep -c level_started '$saves/analytics.jsonl') >= 2)); do sleep 0.1; done"
@@ -89,13 +94,7 @@ echo "mixora saves one story when two copies play on one folder"
 # folder and holds it, and the first, whose folder is gone, saves nothing more, there or anywhere. The new
 # folder then holds the second copy's story alone: a fresh game's ring of two pigments, as the first of two
 # taps on Paint bought one and the game then had too little for another, and the Paint step of that one.
-rm -rf "${saves:?}"/*
-echo '{"Money":1000,"StartPrice":1}' >"$saves/preferences.json"
-start mixora
-first=$program_id
-timeout 60 bash -c "until [[ -e '$saves/analytics.jsonl' ]]; do sleep 0.1; done"
-tap 270 880
-sleep 1
+start_first_with_a_purchase
 rm -rf "$saves"
 start mixora
 second=$program_id
