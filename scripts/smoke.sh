@@ -68,6 +68,17 @@ start_first_with_a_purchase() {
     sleep 1
 }
 
+# expect_a_ring_of_two <what went wrong>: the saves hold a ring of two pigments and the Paint step that
+# bought the second, and nothing of another story.
+expect_a_ring_of_two() {
+    grep -qF '"colorIndex":[0,0]}' "$saves/purchasedPigment.json" &&
+        grep -qE '"PaintupgradeStep":\{[^}]*"updateIndex":1[,}]' "$saves/savegame.json" || {
+        echo "$1:" >&2
+        grep -H . "$saves/purchasedPigment.json" "$saves/savegame.json" >&2
+        return 1
+    }
+}
+
 # Two copies on one folder, as a player may open the game twice: the first keeps the folder for its whole
 # run, and the second plays and takes taps on Paint but saves none of them. The folder then holds the first
 # copy's story alone: its ring of two pigments, and the Paint step that bought the second.
@@ -82,12 +93,7 @@ stop "Another copy of the game is using"
 use "$first"
 expect_a_picture "The first mixora"
 stop
-grep -qF '"colorIndex":[0,0]}' "$saves/purchasedPigment.json" &&
-    grep -qE '"PaintupgradeStep":\{[^}]*"updateIndex":1[,}]' "$saves/savegame.json" || {
-    echo "Two copies on one folder left parts of two stories:" >&2
-    grep -H . "$saves/purchasedPigment.json" "$saves/savegame.json" >&2
-    exit 1
-}
+expect_a_ring_of_two "Two copies on one folder left parts of two stories"
 echo "mixora saves one story when two copies play on one folder"
 
 # A player deletes the data folder while the game is open and opens it again: the second copy makes a new
@@ -111,12 +117,7 @@ use "$second"
 stop
 use "$first"
 stop "was removed or replaced while the game ran"
-grep -qF '"colorIndex":[0,0]}' "$saves/purchasedPigment.json" &&
-    grep -qE '"PaintupgradeStep":\{[^}]*"updateIndex":1[,}]' "$saves/savegame.json" || {
-    echo "The copy whose folder was deleted saved into the new one:" >&2
-    grep -H . "$saves/purchasedPigment.json" "$saves/savegame.json" >&2
-    exit 1
-}
+expect_a_ring_of_two "The copy whose folder was deleted saved into the new one"
 echo "mixora saves nothing more once its folder is deleted and a new copy holds a new one"
 
 for example in example_idle example_runner example_fsm; do

@@ -29,11 +29,11 @@ void MakeFolder(const std::filesystem::path& folder, const FolderFiles& files) {
 }
 
 PowerCutDisk::PowerCutDisk(std::filesystem::path folder, Platform::Disk& disk)
-    : _disk(disk), _folder(std::move(folder)) {
-    const std::unique_ptr<Folder> opened = _disk.OpenFolder(_folder.string());
-    for (const std::string& name : _disk.List(*opened)) {
-        if (_disk.KindOf(*opened, name) != Kind::File) continue;
-        const std::string text = _disk.Read(*opened, name, Platform::AnySize).value_or("");
+    : PassingDisk(disk), _folder(std::move(folder)) {
+    const std::unique_ptr<Folder> opened = OpenFolder(_folder.string());
+    for (const std::string& name : List(*opened)) {
+        if (KindOf(*opened, name) != Kind::File) continue;
+        const std::string text = Read(*opened, name, Platform::AnySize).value_or("");
         _durable[name] = _current[name] = _bodies.size();
         _bodies.push_back({text, text});
     }
@@ -52,21 +52,21 @@ void PowerCutDisk::Made(const Folder& folder, std::string_view name) {
 
 void PowerCutDisk::Create(const Folder& folder, std::string_view name) {
     const std::lock_guard lock(_mutex);
-    _disk.Create(folder, name);
+    PassingDisk::Create(folder, name);
     Made(folder, name);
     if (Follows(folder, name)) _bodies[_current.at(std::string(name))].text.clear();
 }
 
 void PowerCutDisk::Append(const Folder& folder, std::string_view name, std::string_view text) {
     const std::lock_guard lock(_mutex);
-    _disk.Append(folder, name, text);
+    PassingDisk::Append(folder, name, text);
     Made(folder, name);
     if (Follows(folder, name)) _bodies[_current.at(std::string(name))].text.append(text);
 }
 
 void PowerCutDisk::SyncFile(const Folder& folder, std::string_view name) {
     const std::lock_guard lock(_mutex);
-    _disk.SyncFile(folder, name);
+    PassingDisk::SyncFile(folder, name);
     const auto file = _current.find(std::string(name));
     if (!Follows(folder, name) || file == _current.end()) return;
     Body& body = _bodies[file->second];
@@ -77,7 +77,7 @@ void PowerCutDisk::SyncFolder(const Folder& folder) {
     const std::lock_guard lock(_mutex);
     if (failingFolderSync > 0 && --failingFolderSync == 0)
         throw std::system_error(EIO, std::generic_category());
-    _disk.SyncFolder(folder);
+    PassingDisk::SyncFolder(folder);
     if (folder.Path() != _folder.string()) return;
     _durable = _current;
     _unsynced.clear();
@@ -85,7 +85,7 @@ void PowerCutDisk::SyncFolder(const Folder& folder) {
 
 void PowerCutDisk::Rename(const Folder& folder, std::string_view from, std::string_view to) {
     const std::lock_guard lock(_mutex);
-    _disk.Rename(folder, from, to);
+    PassingDisk::Rename(folder, from, to);
     if (!Follows(folder, from) || !Follows(folder, to)) return;
     const auto moved = _current.find(std::string(from));
     if (moved == _current.end()) return;
@@ -99,7 +99,7 @@ void PowerCutDisk::Remove(const Folder& folder, std::string_view name) {
     const std::lock_guard lock(_mutex);
     if (Follows(folder, name) && unremovable.contains(name))
         throw std::system_error(EIO, std::generic_category());
-    _disk.Remove(folder, name);
+    PassingDisk::Remove(folder, name);
     if (!Follows(folder, name) || !_current.erase(std::string(name))) return;
     _unsynced.push_back({std::string(name), ""});
 }

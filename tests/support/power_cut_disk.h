@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/storage/disk.h"
+#include "support/passing_disk.h"
 
 namespace Testing {
 
@@ -27,7 +27,7 @@ void MakeFolder(const std::filesystem::path& folder, const FolderFiles& files);
 /// it; until then those that are not may reach the disk in any order, a rename whole, but one name's in the
 /// order they were made. Only files are followed: anything else in the folder, and everything outside it, is
 /// left out. Any thread may call it.
-class PowerCutDisk final : public Platform::Disk {
+class PowerCutDisk final : public PassingDisk {
 public:
     explicit PowerCutDisk(std::filesystem::path folder, Platform::Disk& disk = Platform::RealDisk());
 
@@ -40,24 +40,12 @@ public:
     /// the next.
     std::size_t failingFolderSync = 0;
 
-    std::unique_ptr<Folder> OpenFolder(const std::string& path) override { return _disk.OpenFolder(path); }
-    bool Hold(const Folder& folder) override { return _disk.Hold(folder); }
-    bool IsInPlace(const Folder& folder) override { return _disk.IsInPlace(folder); }
-    std::optional<std::string> Read(const Folder& folder, std::string_view name,
-                                    std::size_t mostBytes) override {
-        return _disk.Read(folder, name, mostBytes);
-    }
     void Create(const Folder& folder, std::string_view name) override;
     void Append(const Folder& folder, std::string_view name, std::string_view text) override;
     void SyncFile(const Folder& folder, std::string_view name) override;
     void SyncFolder(const Folder& folder) override;
     void Rename(const Folder& folder, std::string_view from, std::string_view to) override;
     void Remove(const Folder& folder, std::string_view name) override;
-    void RemoveFolder(const Folder& folder, std::string_view name) override {
-        _disk.RemoveFolder(folder, name);
-    }
-    std::vector<std::string> List(const Folder& folder) override { return _disk.List(folder); }
-    Kind KindOf(const Folder& folder, std::string_view name) override { return _disk.KindOf(folder, name); }
 
 private:
     /// A file's body, which outlives its names.
@@ -76,7 +64,6 @@ private:
     bool Follows(const Folder& folder, std::string_view name) const;
     void Made(const Folder& folder, std::string_view name);
 
-    Platform::Disk& _disk;
     std::filesystem::path _folder;
     /// Guards the model.
     mutable std::mutex _mutex;

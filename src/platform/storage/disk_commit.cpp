@@ -5,7 +5,6 @@
 
 #include <fmt/format.h>
 
-#include "platform/storage/file_handle.h"
 #include "platform/storage/json.h"
 
 namespace Platform {
